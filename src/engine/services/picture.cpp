@@ -1,0 +1,58 @@
+#include "engine/services/picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace dalomi {
+namespace {
+
+constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+constexpr std::string_view kJpegStart("\xff\xd8");
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// Bytes past the end read as nothing.
+uint32_t BigEndian(std::string_view file, size_t at, size_t length) {
+  uint32_t number = 0;
+  for (const unsigned char byte : file.substr(std::min(at, file.size()), length)) number = number << 8 | byte;
+  return number;
+}
+
+// Of the markers from C0 to CF, three introduce tables and the others a frame.
+bool StartsJpegFrame(uint32_t marker) {
+  return marker >> 4 == 0xffc && marker != 0xffc4 && marker != 0xffc8 && marker != 0xffcc;
+}
+
+bool StartsJpegSegment(uint32_t marker) { return marker >= 0xffc0 && marker < 0xffff && marker >> 3 != 0xffd0 >> 3; }
+
+// 0 when the header does not say.
+uint32_t LongerSide(std::string_view file) {
+  if (file.starts_with(kPngStart)) {
+    return std::max(BigEndian(file, kPngStart.size(), 4), BigEndian(file, kPngStart.size() + 4, 4));
+  }
+  if (!file.starts_with(kJpegStart)) return 0;
+  for (size_t at = kJpegStart.size(); StartsJpegSegment(BigEndian(file, at, 2)); at += 2 + BigEndian(file, at + 2, 2)) {
+    if (StartsJpegFrame(BigEndian(file, at, 2)))
+      return std::max(BigEndian(file, at + 5, 2), BigEndian(file, at + 7, 2));
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<Picture> DecodePicture(std::string_view file) {
+  const uint32_t side = LongerSide(file);
+  if (side == 0 || side > kLargestPictureSide) return std::nullopt;
+  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
+                        &SDL_FreeSurface);
+  if (!decoded) return std::nullopt;
+  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+  if (!rgba) return std::nullopt;
+  const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+  return Picture{rgba->w, rgba->h, {pixels, pixels + rgba->h * rgba->pitch}};
+}
+
+}  // namespace dalomi
