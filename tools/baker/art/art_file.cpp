@@ -12,7 +12,8 @@ void SpreadStyle(Element& element) {
   for (size_t colon = style.find(':'); colon != std::string::npos; colon = style.find(':')) {
     const size_t end = std::min(style.find(';', colon), style.size());
     const size_t start = std::min(style.find_first_not_of(' ', colon + 1), end);
-    for (const std::string& key : SplitWords(style.substr(0, colon))) element.attributes[key] = style.substr(start, end - start);
+    for (const std::string& key : SplitWords(style.substr(0, colon)))
+      element.attributes[key] = style.substr(start, end - start);
     style.erase(0, end + 1);
   }
 }
@@ -38,7 +39,8 @@ Element ArtFile::Read(pugi::xml_node node, const Scope& scope) const {
   Element element{node.name(), {}, Where(node)};
   for (const pugi::xml_attribute attribute : node.attributes()) {
     const std::string key = attribute.name();
-    element.attributes[key == "xlink:href" ? "href" : key] = Interpolate(attribute.value(), scope, element.source).ToText();
+    element.attributes[key == "xlink:href" ? "href" : key] =
+        Interpolate(attribute.value(), scope, element.source).ToText();
   }
   if (element.Get("style").find(':') != std::string::npos) SpreadStyle(element);
   return element;

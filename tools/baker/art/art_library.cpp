@@ -1,6 +1,5 @@
 #include "baker/art/art_library.h"
 
-
 namespace dalomi::baker {
 
 ArtLibrary::ArtLibrary(const Path& data, ErrorList& errors) {
@@ -20,7 +19,8 @@ void ArtLibrary::Share(const ArtFile& file, ErrorList& errors) {
   for (const Drawing& symbol : file.Symbols()) {
     const auto [first, added] = _shared.emplace(symbol.name, &symbol);
     if (added) continue;
-    errors.Add(symbol.Where(), "symbol '" + symbol.name + "' is already defined at " + first->second->Where().ToString());
+    errors.Add(symbol.Where(),
+               "symbol '" + symbol.name + "' is already defined at " + first->second->Where().ToString());
   }
 }
 

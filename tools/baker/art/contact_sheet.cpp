@@ -18,7 +18,8 @@ constexpr double kLetterWidth = 7;
 constexpr double kCrossArm = 5;
 
 int CellWidth(const SheetCell& cell) {
-  return std::max(cell.image.width, static_cast<int>(static_cast<double>(cell.label.size()) * kLetterWidth)) + 2 * kMargin;
+  return std::max(cell.image.width, static_cast<int>(static_cast<double>(cell.label.size()) * kLetterWidth)) +
+         2 * kMargin;
 }
 
 std::vector<PixelRect> LayOut(const std::vector<SheetCell>& cells) {
@@ -40,7 +41,8 @@ std::vector<PixelRect> LayOut(const std::vector<SheetCell>& cells) {
 
 void DrawCell(cairo_t* cairo, const SheetCell& cell, const PixelRect& place) {
   const Image& image = cell.image;
-  const int x = place.x + (place.width - image.width) / 2, y = place.y + (place.height - kLabelHeight - image.height) / 2;
+  const int x = place.x + (place.width - image.width) / 2,
+            y = place.y + (place.height - kLabelHeight - image.height) / 2;
   cairo_save(cairo);
   cairo_rectangle(cairo, place.x, place.y, place.width, place.height);
   cairo_set_source_rgba(cairo, 0, 0, 0, 0.15);
@@ -48,7 +50,8 @@ void DrawCell(cairo_t* cairo, const SheetCell& cell, const PixelRect& place) {
   cairo_clip(cairo);
 
   auto* bytes = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.pixels.data()));
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
   cairo_set_source_surface(cairo, surface, x, y);
   cairo_paint(cairo);
   cairo_surface_destroy(surface);

@@ -24,7 +24,8 @@ std::vector<double> Element::Numbers(const std::string& key, size_t fewest, size
   }
   if (numbers.size() != words.size() || numbers.size() < fewest || numbers.size() > most) {
     const std::string count = fewest == most ? std::to_string(most) : fmt::format("{} to {}", fewest, most);
-    throw ContentError(source, fmt::format("{}=\"{}\" should be {} number{}", key, Get(key), count, most > 1 ? "s" : ""));
+    throw ContentError(source,
+                       fmt::format("{}=\"{}\" should be {} number{}", key, Get(key), count, most > 1 ? "s" : ""));
   }
   return numbers;
 }
@@ -52,7 +53,8 @@ Element Element::With(const std::map<std::string, std::string>& changes) const {
 std::string Element::Markup(const std::string& content) const {
   if (name == "g" && attributes.empty()) return content;
   std::string markup = "<" + name;
-  for (const auto& [key, value] : attributes) markup.append(" ").append(key).append("=\"").append(EscapeXml(value)) += '"';
+  for (const auto& [key, value] : attributes)
+    markup.append(" ").append(key).append("=\"").append(EscapeXml(value)) += '"';
   return content.empty() ? markup.append("/>") : markup.append(">").append(content).append("</" + name + ">");
 }
 

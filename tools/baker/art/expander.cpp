@@ -16,15 +16,18 @@ constexpr const char* kFont = "NanumSquareRound";
 
 const std::set<std::string_view> kShapes = {"path", "rect", "circle", "ellipse", "polygon", "polyline"};
 const std::set<std::string_view> kOtherTags = {"g", "line", "text", "tspan", "textPath", "stop"};
-const std::set<std::string_view> kDefinitions = {"clipPath", "mask", "pattern", "linearGradient", "radialGradient", "filter", "marker"};
+const std::set<std::string_view> kDefinitions = {"clipPath",       "mask",   "pattern", "linearGradient",
+                                                 "radialGradient", "filter", "marker"};
 const std::set<std::string_view> kNotDrawn = {"defs", "symbol", "title", "desc"};
 
 // Takes what places a drawing from `element`, as a group.
 Element TakePlacement(Element& element) {
   std::string transform = element.Take("transform");
-  if (element.Has("x") || element.Has("y")) transform += fmt::format("translate({} {})", element.Number("x"), element.Number("y"));
+  if (element.Has("x") || element.Has("y"))
+    transform += fmt::format("translate({} {})", element.Number("x"), element.Number("y"));
   if (element.Has("rotate")) transform += fmt::format("rotate({})", element.Get("rotate"));
-  if (const auto n = element.Numbers("scale", 1, 2); !n.empty()) transform += fmt::format("scale({} {})", n.front(), n.back());
+  if (const auto n = element.Numbers("scale", 1, 2); !n.empty())
+    transform += fmt::format("scale({} {})", n.front(), n.back());
   if (element.Flag("flip")) {
     const std::string flip = element.Get("flip");
     transform += flip == "y" || flip == "v" ? "scale(1 -1)" : flip == "xy" ? "scale(-1 -1)" : "scale(-1 1)";
@@ -39,7 +42,8 @@ Element TakePlacement(Element& element) {
 void CheckColours(const Element& element) {
   for (const char* key : {"fill", "stroke", "shade", "stop-color"}) {
     const std::string paint = element.Get(key, "none");
-    if (paint.starts_with('#') && !Colour::Parse(paint)) throw ContentError(element.source, "'" + paint + "' is no colour");
+    if (paint.starts_with('#') && !Colour::Parse(paint))
+      throw ContentError(element.source, "'" + paint + "' is no colour");
   }
 }
 
@@ -121,7 +125,8 @@ std::string Expander::Plain(Element element, const Place& place) {
   return inner.brush.Finish(element).Markup(Children(inner));
 }
 
-std::string Expander::Group(Element group, const Place& place, const std::function<std::string(const Place&)>& content) {
+std::string Expander::Group(Element group, const Place& place,
+                            const std::function<std::string(const Place&)>& content) {
   ResolveReferences(group, place);
   const Place inner = place.With(place.brush.Enter(group));
   if (inner.brush.mode == Brush::Mode::Clip) return content(inner);
@@ -152,8 +157,9 @@ std::string Expander::Instance(const Drawing& symbol, const Element& arguments, 
   inner.brush.solid = false;
   for (const pugi::xml_attribute parameter : symbol.node.attributes()) {
     const std::string key = parameter.name();
-    inner.scope = inner.scope.With(key, arguments.Has(key) ? Value::Text(arguments.Get(key))
-                                                           : Interpolate(parameter.value(), inner.scope, symbol.Where()));
+    inner.scope =
+        inner.scope.With(key, arguments.Has(key) ? Value::Text(arguments.Get(key))
+                                                 : Interpolate(parameter.value(), inner.scope, symbol.Where()));
   }
   return Children(inner);
 }
@@ -164,7 +170,8 @@ std::string Expander::Pieces(const Place& place) {
   const std::vector<Placement> pieces = PlacePieces(whole);
   const std::vector<std::string> names = SplitWords(whole.Take("of"));
   const std::vector<pugi::xml_node> alternatives = Alternatives(place.node);
-  if (names.empty() && !place.node.first_child()) throw ContentError(whole.source, "<" + whole.name + "> has no pieces");
+  if (names.empty() && !place.node.first_child())
+    throw ContentError(whole.source, "<" + whole.name + "> has no pieces");
   Element group = TakePlacement(whole);
   if (names.empty()) group.attributes.merge(whole.attributes);
 
@@ -178,8 +185,10 @@ std::string Expander::Pieces(const Place& place) {
   return Group(group, place, [&](const Place& all) {
     std::string markup;
     for (const Placement& piece : pieces) {
-      const std::string transform = fmt::format("translate({:.2f} {:.2f})rotate({:.2f})scale({:.3f})", piece.at.x, piece.at.y, piece.angle, piece.scale);
-      markup += Group({"g", {{"transform", transform}}}, all, [&](const Place& inner) { return drawPiece(piece.index, inner); });
+      const std::string transform = fmt::format("translate({:.2f} {:.2f})rotate({:.2f})scale({:.3f})", piece.at.x,
+                                                piece.at.y, piece.angle, piece.scale);
+      markup += Group({"g", {{"transform", transform}}}, all,
+                      [&](const Place& inner) { return drawPiece(piece.index, inner); });
     }
     return markup;
   });
@@ -220,7 +229,8 @@ std::string Expander::Reference(const std::string& id, const Place& place) {
 }
 
 std::string Expander::Define(const Element& element, const std::string& content) {
-  const auto [entry, added] = _idsByMarkup.try_emplace(element.Markup(content), fmt::format("d{}", _idsByMarkup.size()));
+  const auto [entry, added] =
+      _idsByMarkup.try_emplace(element.Markup(content), fmt::format("d{}", _idsByMarkup.size()));
   if (added) _definitions += element.With({{"id", entry->second}}).Markup(content);
   return entry->second;
 }

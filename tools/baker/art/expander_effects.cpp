@@ -76,9 +76,11 @@ std::string Expander::Shaded(const Element& shape, const Brush& brush) {
   const Element lit = shape.With({{"transform", Shift(light.x * depth, light.y * depth)}});
   const std::string dark = brush.Finish(shape.With({{"fill", shade}})).Markup();
   // Painting the lit part back over the shade is much quicker than a mask, but only an opaque fill hides it.
-  if (base && base->a == 1 && style.Number("fill-opacity", 1) == 1) return dark + brush.Finish(lit.With({{"fill", fill}})).Markup();
+  if (base && base->a == 1 && style.Number("fill-opacity", 1) == 1)
+    return dark + brush.Finish(lit.With({{"fill", fill}})).Markup();
   return MaskWith(shape.With({{"fill", "#fff"}, {"fill-opacity", "1"}}).Markup() +
-                      lit.With({{"fill", "#000"}, {"fill-opacity", "1"}}).Markup(), dark);
+                      lit.With({{"fill", "#000"}, {"fill-opacity", "1"}}).Markup(),
+                  dark);
 }
 
 std::string Expander::Slice(Element element, const Place& place) {
@@ -102,7 +104,12 @@ std::string Expander::CutEdge(const Element& slice, const Element& region, const
   Brush pen = place.brush;
   pen.inked = false;
   const auto band = [&](const std::string& colour, double width) {
-    return pen.Finish(region.With({{"fill", "none"}, {"stroke", colour}, {"stroke-width", SvgNumber(2 * width)}, {"stroke-linejoin", "round"}})).Markup();
+    return pen
+        .Finish(region.With({{"fill", "none"},
+                             {"stroke", colour},
+                             {"stroke-width", SvgNumber(2 * width)},
+                             {"stroke-linejoin", "round"}}))
+        .Markup();
   };
   const double ink = slice.Flag("edge") ? pen.InkWidth() : 0;
   if (!pen.Paints()) return band(kInk, ink);
@@ -149,7 +156,8 @@ std::string Expander::ClipTo(const std::string& shapes, const std::string& conte
 }
 
 std::string Expander::MaskWith(const std::string& mask, const std::string& content) {
-  const Element unbounded{"mask", {{"maskUnits", "userSpaceOnUse"}, {"x", "-4000"}, {"y", "-4000"}, {"width", "8000"}, {"height", "8000"}}};
+  const Element unbounded{
+      "mask", {{"maskUnits", "userSpaceOnUse"}, {"x", "-4000"}, {"y", "-4000"}, {"width", "8000"}, {"height", "8000"}}};
   return Element{"g", {{"mask", "url(#" + Define(unbounded, mask) + ")"}}}.Markup(content);
 }
 

@@ -47,7 +47,9 @@ class PathWalker {
  private:
   void Segment(int kind, Point origin, std::span<const double> n) {
     const auto at = [&](size_t i) { return Point{origin.x + n[i], origin.y + n[i + 1]}; };
-    const Point end = kind == 'h' ? Point{origin.x + n[0], _pen.y} : kind == 'v' ? Point{_pen.x, origin.y + n[0]} : at(n.size() - 2);
+    const Point end = kind == 'h'   ? Point{origin.x + n[0], _pen.y}
+                      : kind == 'v' ? Point{_pen.x, origin.y + n[0]}
+                                    : at(n.size() - 2);
     const Point middle{(_pen.x + end.x) / 2, (_pen.y + end.y) / 2};
     if (kind == 'q' || kind == 's') _points.push_back({(middle.x + at(0).x) / 2, (middle.y + at(0).y) / 2});
     if (kind == 'c') {
@@ -76,7 +78,8 @@ Linear Linear::Then(std::string_view transform) const {
   const size_t open = transform.find('('), close = transform.find(')');
   if (close == std::string_view::npos || open > close) return *this;
   const Linear m = Step(transform.substr(0, open), ReadNumbers(transform.substr(open, close - open)));
-  return Linear{a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d}.Then(transform.substr(close + 1));
+  return Linear{a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d}.Then(
+      transform.substr(close + 1));
 }
 
 double Linear::Scale() const { return std::max(std::sqrt(std::abs(a * d - b * c)), 1e-3); }

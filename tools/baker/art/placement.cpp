@@ -36,12 +36,14 @@ Region ReadRegion(const Element& element) {
   if (const auto n = element.Numbers("ellipse", 4, 4); !n.empty()) {
     return {Region::Shape::Ellipse, {n[0] - n[2], n[1] - n[3], 2 * n[2], 2 * n[3]}};
   }
-  if (const auto n = element.Numbers("rect", 4, 4); !n.empty()) return {Region::Shape::Rectangle, {n[0], n[1], n[2], n[3]}};
+  if (const auto n = element.Numbers("rect", 4, 4); !n.empty())
+    return {Region::Shape::Rectangle, {n[0], n[1], n[2], n[3]}};
   throw ContentError(element.source, "<scatter> needs 'ellipse' or 'rect'");
 }
 
 // Of several random points, the one with the most room round it; and that room.
-std::pair<Point, double> Roomiest(const Region& region, const std::vector<Placement>& placed, double gap, Random& random) {
+std::pair<Point, double> Roomiest(const Region& region, const std::vector<Placement>& placed, double gap,
+                                  Random& random) {
   std::pair<Point, double> best{{}, -1};
   for (int i = 0; i < (best.second < gap ? kCandidatesToKeepGap : kCandidates); ++i) {
     const Point point = region.Sample(random);

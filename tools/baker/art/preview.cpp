@@ -23,7 +23,8 @@ std::vector<Drawing> FilmFrames(const ArtFile& file, std::vector<std::string> ti
     for (int i = 0; i < kFilmFrames; ++i) times.push_back(fmt::format("{:.2f}", seconds * i / (kFilmFrames - 1)));
   }
   std::vector<Drawing> frames;
-  for (const std::string& time : times) frames.push_back({time + " s", &file, file.Root(), Scope().With("t", Value::Text(time))});
+  for (const std::string& time : times)
+    frames.push_back({time + " s", &file, file.Root(), Scope().With("t", Value::Text(time))});
   return frames;
 }
 
@@ -32,14 +33,16 @@ std::vector<Drawing> Choose(const ArtFile& file, const std::vector<std::string>&
   if (names.empty()) return file.Sprites().empty() ? file.Symbols() : file.Sprites();
   std::vector<Drawing> chosen;
   for (const auto* drawings : {&file.Sprites(), &file.Symbols()}) {
-    std::ranges::copy_if(*drawings, std::back_inserter(chosen), [&](const Drawing& one) { return MatchesAny(names, one.name); });
+    std::ranges::copy_if(*drawings, std::back_inserter(chosen),
+                         [&](const Drawing& one) { return MatchesAny(names, one.name); });
   }
   return chosen;
 }
 
 SheetCell DrawCell(const ArtLibrary& library, const Drawing& drawing, int size, double largestZoom) {
   const std::string_view kind = drawing.node.name();
-  const std::string svg = kind == "symbol" ? Expander::ExpandSymbol(library, drawing) : Expander::Expand(library, drawing);
+  const std::string svg =
+      kind == "symbol" ? Expander::ExpandSymbol(library, drawing) : Expander::Expand(library, drawing);
   SpriteSource sprite;
   if (kind == "sprite") sprite = SpriteSource::Read(drawing);
   if (kind == "svg") sprite.box = Box{0, 0, 1280, 720};
@@ -74,7 +77,9 @@ void Preview(const PreviewOptions& options, BakeContext& context) {
 }
 
 bool MatchesAny(const std::vector<std::string>& globs, const std::string& name) {
-  return globs.empty() || std::ranges::any_of(globs, [&](const std::string& glob) { return fnmatch(glob.c_str(), name.c_str(), 0) == 0; });
+  return globs.empty() || std::ranges::any_of(globs, [&](const std::string& glob) {
+           return fnmatch(glob.c_str(), name.c_str(), 0) == 0;
+         });
 }
 
 }  // namespace dalomi::baker

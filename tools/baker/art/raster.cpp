@@ -35,7 +35,8 @@ Image Rasterise(const std::string& svg, const Box& view, int width, int height, 
       width, height, view.x, view.y, view.width, view.height, svg);
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error), g_object_unref);
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error),
+      g_object_unref);
   if (!handle) Fail(error, source);
 
   Image image(width, height);
@@ -54,7 +55,8 @@ Image Rasterise(const std::string& svg, const Box& view, int width, int height, 
 Box FindExtent(const std::string& svg, const Source& source) {
   for (const double unit : {6.0, 24.0}) {
     const double reach = unit * kProbePixels / 2;
-    const PixelRect drawn = Rasterise(svg, {-reach, -reach, 2 * reach, 2 * reach}, kProbePixels, kProbePixels, source).Drawn();
+    const PixelRect drawn =
+        Rasterise(svg, {-reach, -reach, 2 * reach, 2 * reach}, kProbePixels, kProbePixels, source).Drawn();
     if (drawn.width == 0) continue;
     if (std::min(drawn.x, drawn.y) == 0 || std::max(drawn.x + drawn.width, drawn.y + drawn.height) == kProbePixels) {
       if (unit > 6) throw ContentError(source, "reaches too far from its origin; give it a box");
@@ -66,7 +68,8 @@ Box FindExtent(const std::string& svg, const Source& source) {
   return {-16, -16, 32, 32};
 }
 
-Picture RenderPicture(const std::string& svg, const std::optional<Box>& box, double pixelsPerUnit, const Source& source) {
+Picture RenderPicture(const std::string& svg, const std::optional<Box>& box, double pixelsPerUnit,
+                      const Source& source) {
   const Box view = box ? *box : OnPixelGrid(FindExtent(svg, source), pixelsPerUnit);
   const auto pixels = [&](double units) { return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit))); };
   const Image whole = Rasterise(svg, view, pixels(view.width), pixels(view.height), source);

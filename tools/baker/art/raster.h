@@ -19,7 +19,8 @@ struct Picture {
 };
 
 // Without a box, pixels lie on one grid through the origin, so the pieces of one drawing fit together exactly.
-Picture RenderPicture(const std::string& svg, const std::optional<Box>& box, double pixelsPerUnit, const Source& source);
+Picture RenderPicture(const std::string& svg, const std::optional<Box>& box, double pixelsPerUnit,
+                      const Source& source);
 
 // A box that holds all of a drawing, with a little to spare.
 Box FindExtent(const std::string& svg, const Source& source);

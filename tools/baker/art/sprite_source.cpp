@@ -18,7 +18,8 @@ SpriteSource SpriteSource::Read(const Drawing& sprite) {
     source.box = Box{n[0], n[1], n[2], n[3]};
   }
   tag.TakeGroup({"name", "atlas", "dishes", "border", "centre", "box"});
-  if (!tag.attributes.empty()) throw ContentError(tag.source, "<sprite> has no attribute '" + tag.attributes.begin()->first + "'");
+  if (!tag.attributes.empty())
+    throw ContentError(tag.source, "<sprite> has no attribute '" + tag.attributes.begin()->first + "'");
   return source;
 }
 

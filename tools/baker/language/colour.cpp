@@ -23,7 +23,9 @@ std::optional<Colour> Colour::Parse(std::string_view text) {
 }
 
 std::string Colour::ToText() const {
-  const auto digits = [](double channel) { return fmt::format("{:02x}", std::lround(std::clamp(channel, 0.0, 1.0) * 255)); };
+  const auto digits = [](double channel) {
+    return fmt::format("{:02x}", std::lround(std::clamp(channel, 0.0, 1.0) * 255));
+  };
   return "#" + digits(r) + digits(g) + digits(b) + (a < 1 ? digits(a) : "");
 }
 
