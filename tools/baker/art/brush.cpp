@@ -23,6 +23,8 @@ Brush Brush::In(Mode other, const std::string& colour) const {
 Brush Brush::Enter(Element& element) const {
   Brush inner = *this;
   inner.linear = linear.Then(element.Get("transform"));
+  // Kept out of `linear`, so that outlines grow with the rest.
+  if (element.Has("magnify")) element.attributes["transform"] += "scale(" + element.Take("magnify") + ")";
   if (mode == Mode::Clip) inner.clipTransform += element.Get("transform");
   const bool ownWidth = element.Has("stroke-width");
   const std::vector<std::string> classes = SplitWords(element.Take("class"));
