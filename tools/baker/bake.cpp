@@ -1,5 +1,7 @@
 #include "baker/bake.h"
 
+#include "baker/sound/sound.h"
+
 namespace dalomi::baker {
 namespace {
 
@@ -20,6 +22,7 @@ void CopyPlainFiles(BakeContext& context) {
 
 void BakeEverything(BakeContext& context) {
   context.Step("files", {"files"}, {"files", "fonts"}, [&] { CopyPlainFiles(context); });
+  context.Step("sound", {"sound"}, {"sound"}, [&] { BakeSound(context); });
 }
 
 }  // namespace dalomi::baker
