@@ -1,5 +1,9 @@
 #include "baker/bake.h"
 
+#include "baker/atlas/atlases.h"
+#include "baker/atlas/package.h"
+#include "baker/film/films.h"
+#include "baker/objects/objects.h"
 #include "baker/sound/sound.h"
 
 namespace dalomi::baker {
@@ -22,6 +26,15 @@ void CopyPlainFiles(BakeContext& context) {
 
 void BakeEverything(BakeContext& context) {
   context.Step("files", {"files"}, {"files", "fonts"}, [&] { CopyPlainFiles(context); });
+  context.Step("tables", {"dishes", "tables", "blanks.yaml"}, {"dishes", "tables", "blanks.json"},
+               [&] { BakeTables(context); });
+  context.Step("objects", {"art", "skeletons", "templates", "scenes"}, {"skeletons", "templates", "scenes"},
+               [&] { BakeObjects(context); });
+  context.Step("atlases", {"art", "tables/atlas_package.yaml"}, {"atlases", "packages"}, [&] {
+    BakeAtlases(context);
+    BakeAtlasPackage(context);
+  });
+  context.Step("films", {"art"}, {"films"}, [&] { BakeFilms(context); });
   context.Step("sound", {"sound"}, {"sound"}, [&] { BakeSound(context); });
 }
 

@@ -95,7 +95,8 @@ std::string Expander::Slice(Element element, const Place& place) {
   for (const double x : {-overlap, overlap}) {
     for (const double y : {-overlap, overlap}) widened += region.With({{"transform", Shift(x, y)}}).Markup();
   }
-  return ClipTo(widened, Children(place));
+  // Any opacity below 1 has the children drawn together and clipped once. One by one, lower ones show at the rim.
+  return ClipTo(widened, Element{"g", {{"opacity", ".9999"}}}.Markup(Children(place)));
 }
 
 // The border of the region is stroked, and the drawing itself masks the stroke to where the two cross.

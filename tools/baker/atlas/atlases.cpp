@@ -13,7 +13,8 @@ std::vector<RenderedSprite> RenderAll(const ArtLibrary& library, BakeContext& co
     for (const Drawing& sprite : file->Sprites()) drawings.push_back(&sprite);
   }
   std::vector<RenderedSprite> sprites(drawings.size());
-  context.ForEach(drawings.size(), [&](size_t i) { sprites[i] = RenderedSprite::Render(library, *drawings[i], context.cache); });
+  context.ForEach(drawings.size(),
+                  [&](size_t i) { sprites[i] = RenderedSprite::Render(library, *drawings[i], context.cache); });
   std::erase_if(sprites, [](const RenderedSprite& failed) { return failed.name.empty(); });
   return sprites;
 }
@@ -26,7 +27,8 @@ std::vector<Page> PackAll(const std::vector<RenderedSprite>& sprites, ErrorList&
     if (added) {
       groups[{sprite.source.atlas, sprite.where.file, sprite.source.dishes}].push_back(&sprite);
     } else {
-      errors.Add(sprite.where, "sprite '" + first->first + "' is already defined at " + first->second->where.ToString());
+      errors.Add(sprite.where,
+                 "sprite '" + first->first + "' is already defined at " + first->second->where.ToString());
     }
   }
   std::vector<Page> pages;

@@ -47,7 +47,9 @@ std::vector<Point> FindHull(const Image& image) {
     if (points.empty()) points = RowEnds(image, leastAlpha);
   }
   std::vector<Point> hull = ConvexHull(points);
-  const auto loss = [&](size_t i) { return std::abs(Turn(hull[(i + hull.size() - 1) % hull.size()], hull[i], hull[(i + 1) % hull.size()])); };
+  const auto loss = [&](size_t i) {
+    return std::abs(Turn(hull[(i + hull.size() - 1) % hull.size()], hull[i], hull[(i + 1) % hull.size()]));
+  };
   while (hull.size() > kMostCorners) {
     size_t least = 0;
     for (size_t i = 1; i < hull.size(); ++i) {

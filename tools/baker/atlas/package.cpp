@@ -61,9 +61,11 @@ void BakeAtlasPackage(BakeContext& context) {
   for (const Value& name : ListField(table, "atlases")) {
     const Path list = "atlases/" + name.ToText() + ".json";
     const bool drawn = std::filesystem::exists(context.out / list);
-    const Value atlas = KeepNeeded(drawn ? FromJson(ReadFile(context.out / list)) : Value{}, ListField(table, "dishes"));
+    const Value atlas =
+        KeepNeeded(drawn ? FromJson(ReadFile(context.out / list)) : Value{}, ListField(table, "dishes"));
     entries[list] = ToJson(atlas);
-    for (const Value& page : ListField(atlas, "pages")) entries[page.Find("file")->text] = ReadFile(context.out / page.Find("file")->text);
+    for (const Value& page : ListField(atlas, "pages"))
+      entries[page.Find("file")->text] = ReadFile(context.out / page.Find("file")->text);
   }
   WriteZip(context.out / "packages/atlas.zip", entries);
 }

@@ -8,7 +8,8 @@ std::optional<PixelRect> Packer::Place(int width, int height) {
   std::optional<PixelRect> best;
   for (size_t first = 0; first < _spans.size() && _spans[first].left + width <= _spans.back().right; ++first) {
     PixelRect rect{_spans[first].left, 0, width, height};
-    for (size_t i = first; i < _spans.size() && _spans[i].left < rect.x + width; ++i) rect.y = std::max(rect.y, _spans[i].depth);
+    for (size_t i = first; i < _spans.size() && _spans[i].left < rect.x + width; ++i)
+      rect.y = std::max(rect.y, _spans[i].depth);
     if (rect.y + height <= _height && (!best || rect.y < best->y)) best = rect;
   }
   if (best) Occupy(*best);

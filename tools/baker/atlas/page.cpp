@@ -56,7 +56,8 @@ void Paste(const Page::Item& item, Image& page) {
   const int spill = item.sprite->opaque && item.rect.x > 0 ? kMargin : 0;
   for (int y = -spill; y < image.height + spill; ++y) {
     for (int x = -spill; x < image.width + spill; ++x) {
-      page.At(item.rect.x + x, item.rect.y + y) = image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+      page.At(item.rect.x + x, item.rect.y + y) =
+          image.At(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
     }
   }
 }
@@ -65,10 +66,12 @@ void Paste(const Page::Item& item, Image& page) {
 
 std::vector<Page> Page::Pack(Sprites sprites) {
   // Sprites that are drawn alike end up side by side, and share their place.
-  std::ranges::stable_sort(sprites, std::greater(), [](const RenderedSprite* one) { return std::tie(one->height, one->width, one->picture); });
+  std::ranges::stable_sort(sprites, std::greater(),
+                           [](const RenderedSprite* one) { return std::tie(one->height, one->width, one->picture); });
   std::vector<Page> pages;
   for (const RenderedSprite* sprite : sprites) {
-    if (NeedsOwnPage(sprite)) pages.push_back({sprite->width, sprite->height, {{sprite, {0, 0, sprite->width, sprite->height}}}});
+    if (NeedsOwnPage(sprite))
+      pages.push_back({sprite->width, sprite->height, {{sprite, {0, 0, sprite->width, sprite->height}}}});
   }
   std::erase_if(sprites, NeedsOwnPage);
   while (!sprites.empty()) {
@@ -81,7 +84,8 @@ std::vector<Page> Page::Pack(Sprites sprites) {
 
 Path Page::Encode(const Cache& cache) const {
   std::string recipe = fmt::format("page {} {} {}", kVersion, width, height);
-  for (const Item& item : items) recipe += fmt::format(" {} {} {}", item.sprite->picture.stem().string(), item.rect.x, item.rect.y);
+  for (const Item& item : items)
+    recipe += fmt::format(" {} {} {}", item.sprite->picture.stem().string(), item.rect.x, item.rect.y);
   return cache.Fetch(recipe, ".webp", [&](const Path& file) {
     Image image(width, height);
     for (const Item& item : items) Paste(item, image);

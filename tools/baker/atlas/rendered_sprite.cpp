@@ -21,7 +21,8 @@ Value Describe(const Picture& picture, const SpriteSource& source) {
   const Box& full = picture.bounds;
   const Point pivot = source.centred ? Point{full.x + full.width / 2, full.y + full.height / 2} : Point{};
   const auto edges = [&](const Box& box) {
-    return MakeNumbers({Rounded(box.x - pivot.x), Rounded(pivot.y - box.Bottom()), Rounded(box.Right() - pivot.x), Rounded(pivot.y - box.y)});
+    return MakeNumbers({Rounded(box.x - pivot.x), Rounded(pivot.y - box.Bottom()), Rounded(box.Right() - pivot.x),
+                        Rounded(pivot.y - box.y)});
   };
   const Image& image = picture.image;
   const Box& covered = picture.covered;
@@ -42,7 +43,8 @@ Picture Draw(const std::string& svg, const SpriteSource& source, const Source& w
   if (source.border.empty() || !source.box) return RenderPicture(svg, source.box, kPixelsPerUnit, where);
   // A border is measured from the edges of the box, so these are not trimmed away.
   const auto pixels = [](double units) { return static_cast<int>(std::ceil(units * kPixelsPerUnit)); };
-  return {Rasterise(svg, *source.box, pixels(source.box->width), pixels(source.box->height), where), *source.box, *source.box};
+  return {Rasterise(svg, *source.box, pixels(source.box->width), pixels(source.box->height), where), *source.box,
+          *source.box};
 }
 
 }  // namespace
@@ -53,7 +55,8 @@ RenderedSprite RenderedSprite::Render(const ArtLibrary& library, const Drawing& 
   if (source.atlas.empty()) throw ContentError(sprite.where, "the sprite or its sheet needs 'atlas'");
   const std::string svg = Expander::Expand(library, drawing);
   const Box box = source.box.value_or(Box{});
-  const std::string recipe = Digest(fmt::format("sprite {} {} {} {} {} {} [{}] {}", kVersion, box.x, box.y, box.width, box.height, source.centred, fmt::join(source.border, " "), svg));
+  const std::string recipe = Digest(fmt::format("sprite {} {} {} {} {} {} [{}] {}", kVersion, box.x, box.y, box.width,
+                                                box.height, source.centred, fmt::join(source.border, " "), svg));
 
   sprite.picture = cache.Locate(recipe, ".webp");
   sprite.shape = FromJson(ReadFile(cache.Fetch(recipe, ".json", [&](const Path& file) {

@@ -10,7 +10,8 @@ namespace dalomi::baker {
 std::string EncodeWebp(const Image& image, Effort effort) {
   WebPConfig config;
   WebPPicture picture;
-  if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) throw std::runtime_error("libwebp does not match its headers");
+  if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
+    throw std::runtime_error("libwebp does not match its headers");
   WebPConfigLosslessPreset(&config, effort == Effort::Quick ? 0 : 1);
   config.exact = 1;
   WebPMemoryWriter writer;
@@ -35,7 +36,8 @@ Image DecodeWebp(const std::string& bytes) {
   int width = 0, height = 0;
   WebPGetInfo(data, bytes.size(), &width, &height);
   Image image(width, height);
-  if (!WebPDecodeBGRAInto(data, bytes.size(), reinterpret_cast<uint8_t*>(image.pixels.data()), image.pixels.size() * 4, width * 4)) {
+  if (!WebPDecodeBGRAInto(data, bytes.size(), reinterpret_cast<uint8_t*>(image.pixels.data()), image.pixels.size() * 4,
+                          width * 4)) {
     throw std::runtime_error("a picture in the cache is damaged; remove the cache folder");
   }
   return image;

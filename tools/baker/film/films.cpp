@@ -21,7 +21,9 @@ std::string Encode(const std::vector<std::string>& frames, int framesPerSecond, 
   TheoraWriter writer(kWidth, kHeight, framesPerSecond);
   for (size_t first = 0; first < frames.size(); first += kFramesAtOnce) {
     std::vector<Image> images(std::min(kFramesAtOnce, frames.size() - first));
-    ParallelFor(images.size(), jobs, [&](size_t i) { images[i] = Rasterise(frames[first + i], {0, 0, kWidth, kHeight}, kWidth, kHeight, source); });
+    ParallelFor(images.size(), jobs, [&](size_t i) {
+      images[i] = Rasterise(frames[first + i], {0, 0, kWidth, kHeight}, kWidth, kHeight, source);
+    });
     for (size_t i = 0; i < images.size(); ++i) writer.Add(images[i], first + i + 1 == frames.size());
   }
   return writer.Bytes();
@@ -31,11 +33,13 @@ Path BakeFilm(const ArtLibrary& library, const ArtFile& file, BakeContext& conte
   const Element film = file.Read(file.Root(), {});
   const int framesPerSecond = static_cast<int>(film.Number("fps", 30));
   const double seconds = film.Number("seconds");
-  if (framesPerSecond <= 0 || seconds <= 0) throw ContentError(film.source, "a film needs 'seconds' and 'fps' above zero");
+  if (framesPerSecond <= 0 || seconds <= 0)
+    throw ContentError(film.source, "a film needs 'seconds' and 'fps' above zero");
 
   std::vector<std::string> frames(static_cast<size_t>(std::ceil(seconds * framesPerSecond - 1e-6)));
   ParallelFor(frames.size(), context.jobs, [&](size_t i) {
-    frames[i] = Expander::Expand(library, {"", &file, file.Root(), Scope().With("t", Value::Number(static_cast<double>(i) / framesPerSecond))});
+    frames[i] = Expander::Expand(
+        library, {"", &file, file.Root(), Scope().With("t", Value::Number(static_cast<double>(i) / framesPerSecond))});
   });
   std::string recipe = fmt::format("film {} {}", kVersion, framesPerSecond);
   for (const std::string& frame : frames) recipe += Digest(frame);
@@ -55,7 +59,8 @@ void BakeFilms(BakeContext& context) {
   for (const auto& file : library.Files()) {
     if (!file->IsFilm()) continue;
     context.errors.Guard([&] {
-      if (!written.insert(BakeFilm(library, *file, context)).second) throw ContentError(file->Where(file->Root()), "another film has this name");
+      if (!written.insert(BakeFilm(library, *file, context)).second)
+        throw ContentError(file->Where(file->Root()), "another film has this name");
     });
   }
   RemoveStale(context.out / "films", written);

@@ -74,7 +74,8 @@ void TheoraWriter::Add(const Image& frame, bool last) {
                             {halfWidth, halfHeight, halfWidth, planes.blue.data()},
                             {halfWidth, halfHeight, halfWidth, planes.red.data()}};
   if (th_encode_ycbcr_in(_codec->encoder, buffer) != 0) throw std::runtime_error("the film encoder refuses a frame");
-  for (ogg_packet packet; th_encode_packetout(_codec->encoder, last, &packet) > 0;) ogg_stream_packetin(&_codec->stream, &packet);
+  for (ogg_packet packet; th_encode_packetout(_codec->encoder, last, &packet) > 0;)
+    ogg_stream_packetin(&_codec->stream, &packet);
   FlushPages();
 }
 

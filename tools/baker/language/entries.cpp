@@ -23,7 +23,8 @@ void Entries::AddFiles(const std::vector<Path>& files) {
 }
 
 void Entries::Add(const Value& document) {
-  if (!document.IsMap() && !document.IsNull()) throw ContentError(document.source, "expected a map of names to entries");
+  if (!document.IsMap() && !document.IsNull())
+    throw ContentError(document.source, "expected a map of names to entries");
   Value declared;
   const Scope fileScope = Declare(document.Find("params"), {}, {}, declared);
   for (size_t i = 0; i < document.keys.size(); ++i) {
@@ -39,7 +40,8 @@ void Entries::Add(const Value& document) {
 
 void Entries::AddEntry(Entry entry) {
   if (const auto first = _index.find(entry.name); first != _index.end() && _kind != Kind::Shared) {
-    _errors.Add(entry.written.source, "'" + entry.name + "' is already defined at " + _entries[first->second].written.source.ToString());
+    _errors.Add(entry.written.source,
+                "'" + entry.name + "' is already defined at " + _entries[first->second].written.source.ToString());
     return;
   }
   _index.emplace(entry.name, _entries.size());
@@ -125,7 +127,8 @@ Value Entries::Inherit(const Value& written, Scope& scope, const Value& given, V
   inherited.Take("abstract");
 
   for (size_t i = 0; i < with.keys.size(); ++i) {
-    if (!passed.Find(with.keys[i])) _errors.Add(with.items[i].source, "'" + base.name + "' has no parameter '" + with.keys[i] + "'");
+    if (!passed.Find(with.keys[i]))
+      _errors.Add(with.items[i].source, "'" + base.name + "' has no parameter '" + with.keys[i] + "'");
   }
   for (size_t i = 0; i < passed.keys.size(); ++i) {
     if (declared.Find(passed.keys[i])) continue;

@@ -22,7 +22,8 @@ Json Export(const Value& value) {
       return value.text;
     default:
       Json holder = value.IsMap() ? Json::object() : Json::array();
-      for (size_t i = 0; i < value.items.size(); ++i) (value.IsMap() ? holder[value.keys[i]] : holder[i]) = Export(value.items[i]);
+      for (size_t i = 0; i < value.items.size(); ++i)
+        (value.IsMap() ? holder[value.keys[i]] : holder[i]) = Export(value.items[i]);
       return holder;
   }
 }

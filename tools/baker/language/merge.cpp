@@ -10,7 +10,8 @@ namespace {
 bool IsListOfMaps(const Value& value) { return value.IsList() && std::ranges::all_of(value.items, &Value::IsMap); }
 
 std::vector<Value>::iterator FindNamed(std::vector<Value>& items, const Value& name) {
-  return std::ranges::find_if(items, [&](const Value& item) { return item.Find("name") && item.Find("name")->ToText() == name.ToText(); });
+  return std::ranges::find_if(
+      items, [&](const Value& item) { return item.Find("name") && item.Find("name")->ToText() == name.ToText(); });
 }
 
 std::vector<Value>::iterator TakePlace(std::vector<Value>& items, Value& item) {

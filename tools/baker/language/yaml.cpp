@@ -48,7 +48,8 @@ Value LoadYaml(const Path& file) {
 void CheckKeys(const Value& map, std::initializer_list<std::string_view> known, ErrorList& errors) {
   if (!map.IsMap() && !map.IsNull()) throw ContentError(map.source, "expected a map");
   for (size_t i = 0; i < map.keys.size(); ++i) {
-    if (std::ranges::count(known, map.keys[i]) == 0) errors.Add(map.items[i].source, "unknown key '" + map.keys[i] + "'");
+    if (std::ranges::count(known, map.keys[i]) == 0)
+      errors.Add(map.items[i].source, "unknown key '" + map.keys[i] + "'");
   }
 }
 

@@ -1,6 +1,5 @@
 #include "baker/objects/catalogue.h"
 
-
 namespace dalomi::baker {
 
 void Catalogue::CheckSprites(const Value& names, ErrorList& errors) const {

@@ -24,11 +24,14 @@ void ListComponents(const Value& written, std::vector<Value>& components) {
     for (const Value& item : written.items) ListComponents(item, components);
     return;
   }
-  if (!written.IsMap() && !written.IsNull()) throw ContentError(written.source, "expected component names, each with its properties");
+  if (!written.IsMap() && !written.IsNull())
+    throw ContentError(written.source, "expected component names, each with its properties");
   for (size_t i = 0; i < written.keys.size(); ++i) {
     for (const Value& properties : written.items[i].IsList() ? written.items[i].items : std::vector{written.items[i]}) {
-      if (!properties.IsMap() && !properties.IsNull()) throw ContentError(properties.source, "expected a map of properties");
-      if (properties.Find("type")) throw ContentError(properties.source, "'type' names the component, and cannot be a property");
+      if (!properties.IsMap() && !properties.IsNull())
+        throw ContentError(properties.source, "expected a map of properties");
+      if (properties.Find("type"))
+        throw ContentError(properties.source, "'type' names the component, and cannot be a property");
       components.push_back(MakeMap({{"type", Value::Text(written.keys[i])}}));
       Merge(components.back(), properties);
     }
@@ -37,7 +40,8 @@ void ListComponents(const Value& written, std::vector<Value>& components) {
 
 // Returns the keys of `object` that it used.
 std::vector<std::string> SpellOut(const Shorthand& shorthand, const Value& object, std::vector<Value>& components) {
-  auto listed = std::ranges::find_if(components, [&](const Value& one) { return one.Find("type")->text == shorthand.type; });
+  auto listed =
+      std::ranges::find_if(components, [&](const Value& one) { return one.Find("type")->text == shorthand.type; });
   if (listed == components.end()) {
     if (!object.Find(shorthand.keys[0])) return {};
     listed = components.insert(listed, MakeMap({{"type", Value::Text(shorthand.type)}}));
@@ -52,13 +56,17 @@ std::vector<std::string> SpellOut(const Shorthand& shorthand, const Value& objec
 }
 
 bool NamesSprites(const std::string& key) {
-  return key == "sprite" || key == "sprites" || key == "picture" || key.ends_with("_sprite") || key.ends_with("_sprites");
+  return key == "sprite" || key == "sprites" || key == "picture" || key.ends_with("_sprite") ||
+         key.ends_with("_sprites");
 }
 
 }  // namespace
 
 Value ObjectBaker::Bake(const Value& object, const std::string& defaultName) const {
-  CheckKeys(object, {"name", "tag", "active", "at", "top", "scale", "angle", "children", "components", "sprite", "order", "colour", "alpha", "mask", "skeleton", "play"}, _context.errors);
+  CheckKeys(object,
+            {"name", "tag", "active", "at", "top", "scale", "angle", "children", "components", "sprite", "order",
+             "colour", "alpha", "mask", "skeleton", "play"},
+            _context.errors);
   Value baked = MakeMap({{"name", TextField(object, "name", defaultName)},
                          {"tag", TextField(object, "tag", "Untagged")},
                          {"active", Value::Bool(!object.Find("active") || object.Find("active")->IsTrue())}});
@@ -100,7 +108,8 @@ void ObjectBaker::CheckNames(const Value& component) const {
   for (size_t i = 0; i < component.keys.size(); ++i) {
     if (NamesSprites(component.keys[i])) _catalogue.CheckSprites(component.items[i], _context.errors);
   }
-  if (const Value* skeleton = component.Find("skeleton")) _catalogue.CheckSkeleton(*skeleton, component.Find("play"), _context.errors);
+  if (const Value* skeleton = component.Find("skeleton"))
+    _catalogue.CheckSkeleton(*skeleton, component.Find("play"), _context.errors);
 }
 
 }  // namespace dalomi::baker

@@ -91,7 +91,8 @@ void BakeTables(BakeContext& context) {
   }
   tables.Close();
   const Path blanks = context.data / "blanks.yaml";
-  WriteIfChanged(context.out / "blanks.json", ToJson(std::filesystem::exists(blanks) ? ReadTable(blanks, context.errors) : MakeList()));
+  WriteIfChanged(context.out / "blanks.json",
+                 ToJson(std::filesystem::exists(blanks) ? ReadTable(blanks, context.errors) : MakeList()));
 }
 
 }  // namespace dalomi::baker

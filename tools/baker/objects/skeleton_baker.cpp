@@ -17,7 +17,8 @@ std::optional<double> Lookup(const std::vector<Value>& named, const std::string&
   return found == named.end() ? std::nullopt : std::optional<double>(found - named.begin());
 }
 
-double IndexOf(const std::vector<Value>& named, const std::string& kind, const std::string& name, const Source& source) {
+double IndexOf(const std::vector<Value>& named, const std::string& kind, const std::string& name,
+               const Source& source) {
   if (const auto index = Lookup(named, name)) return *index;
   throw ContentError(source, "unknown " + kind + " '" + name + "'");
 }
@@ -59,7 +60,8 @@ Value SkeletonBaker::Bake(const Value& skeleton, const Catalogue& catalogue, Err
   CheckKeys(skeleton, {"bones", "slots", "animations"}, errors);
   SkeletonBaker baker(catalogue, errors);
   const std::vector<Value>& bones = ListField(skeleton, "bones");
-  if (bones.empty() || TextField(bones[0], "name").text != "root") baker.AddBone(MakeMap({{"name", Value::Text("root")}}));
+  if (bones.empty() || TextField(bones[0], "name").text != "root")
+    baker.AddBone(MakeMap({{"name", Value::Text("root")}}));
   for (const Value& bone : bones) errors.Guard([&] { baker.AddBone(bone); });
   for (const Value& slot : ListField(skeleton, "slots")) errors.Guard([&] { baker.AddSlot(slot); });
 
@@ -70,14 +72,16 @@ Value SkeletonBaker::Bake(const Value& skeleton, const Catalogue& catalogue, Err
     if (animation.Find("abstract") && animation.Find("abstract")->IsTrue()) continue;
     errors.Guard([&] { animations.Set(written->keys[i], baker.Animation(WithLikeness(animation, *written))); });
   }
-  Value baked = MakeMap({{"bones", MakeList(baker._bones)}, {"slots", MakeList(baker._slots)}, {"animations", animations}});
+  Value baked =
+      MakeMap({{"bones", MakeList(baker._bones)}, {"slots", MakeList(baker._slots)}, {"animations", animations}});
   baked.source = skeleton.source;
   return baked;
 }
 
 void SkeletonBaker::AddBone(const Value& bone) {
   CheckKeys(bone, {"name", "parent", "at", "angle", "scale"}, _errors);
-  const double parent = _bones.empty() ? -1 : IndexOf(_bones, "bone", TextField(bone, "parent", "root").text, bone.source);
+  const double parent =
+      _bones.empty() ? -1 : IndexOf(_bones, "bone", TextField(bone, "parent", "root").text, bone.source);
   Value baked = MakeMap({{"name", NewName(_bones, bone)}, {"parent", Value::Number(parent)}});
   CopyPlacement(bone, baked);
   _bones.push_back(std::move(baked));
@@ -87,10 +91,11 @@ void SkeletonBaker::AddSlot(const Value& slot) {
   CheckKeys(slot, {"name", "bone", "picture", "at", "angle", "scale", "colour", "alpha"}, _errors);
   std::vector<double> colour = ReadColour(TextField(slot, "colour", "#ffffff"));
   colour.back() *= NumberField(slot, "alpha", 1);
-  Value baked = MakeMap({{"name", NewName(_slots, slot)},
-                         {"bone", Value::Number(IndexOf(_bones, "bone", TextField(slot, "bone", "root").text, slot.source))},
-                         {"picture", TextField(slot, "picture")},
-                         {"colour", MakeNumbers(colour)}});
+  Value baked =
+      MakeMap({{"name", NewName(_slots, slot)},
+               {"bone", Value::Number(IndexOf(_bones, "bone", TextField(slot, "bone", "root").text, slot.source))},
+               {"picture", TextField(slot, "picture")},
+               {"colour", MakeNumbers(colour)}});
   _catalogue.CheckSprites(*baked.Find("picture"), _errors);
   CopyPlacement(slot, baked);
   _slots.push_back(std::move(baked));
@@ -115,12 +120,14 @@ Value SkeletonBaker::Animation(const Value& animation) const {
     }
   }
   double lastKey = 0;
-  for (const Value& timeline : timelines.items) lastKey = std::max(lastKey, timeline.Find("keys")->items.back().items[0].number);
+  for (const Value& timeline : timelines.items)
+    lastKey = std::max(lastKey, timeline.Find("keys")->items.back().items[0].number);
   const double length = animation.Find("length") ? animation.Find("length")->ToNumber() / speed : lastKey;
   return MakeMap({{"length", Value::Number(length)}, {"timelines", timelines}});
 }
 
-void SkeletonBaker::AddTimelines(const Value& written, double target, double speed, const Value& ease, Value& timelines) const {
+void SkeletonBaker::AddTimelines(const Value& written, double target, double speed, const Value& ease,
+                                 Value& timelines) const {
   if (!kEases.contains(ease.text)) throw ContentError(ease.source, "unknown ease '" + ease.text + "'");
   for (const std::string kind : {"move", "turn", "scale", "picture", "colour", "alpha"}) {
     const Value* timeline = written.Find(kind);
@@ -134,7 +141,8 @@ void SkeletonBaker::AddTimelines(const Value& written, double target, double spe
     }
     if (keys.items.empty()) continue;
     std::ranges::stable_sort(keys.items, {}, [](const Value& key) { return key.items[0].number; });
-    timelines.items.push_back(MakeMap({{"kind", Value::Text(kind)}, {"target", Value::Number(target)}, {"ease", ease}, {"keys", keys}}));
+    timelines.items.push_back(
+        MakeMap({{"kind", Value::Text(kind)}, {"target", Value::Number(target)}, {"ease", ease}, {"keys", keys}}));
   }
 }
 
