@@ -11,9 +11,11 @@
 namespace dalomi::baker {
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr int kPageSide = 2048;
 constexpr int kMargin = 2;
+// Pages of plain shapes and tiles are small as they are, and stay exact.
+constexpr size_t kLargestExactBytes = 48 * 1024;
 constexpr int kWidthStep = 128;
 constexpr double kWidestShared = 1000 * kPixelsPerUnit;
 
@@ -89,7 +91,11 @@ Path Page::Encode(const Cache& cache) const {
   return cache.Fetch(recipe, ".webp", [&](const Path& file) {
     Image image(width, height);
     for (const Item& item : items) Paste(item, image);
-    WriteIfChanged(file, EncodeWebp(image, Effort::Small));
+    std::string bytes = EncodeWebp(image, Encoding::Lossy);
+    if (bytes.size() < kLargestExactBytes) {
+      if (std::string exact = EncodeWebp(image, Encoding::Exact); exact.size() < kLargestExactBytes) bytes = exact;
+    }
+    WriteIfChanged(file, bytes);
   });
 }
 

@@ -61,7 +61,7 @@ RenderedSprite RenderedSprite::Render(const ArtLibrary& library, const Drawing& 
   sprite.picture = cache.Locate(recipe, ".webp");
   sprite.shape = FromJson(ReadFile(cache.Fetch(recipe, ".json", [&](const Path& file) {
     const Picture picture = Draw(svg, source, sprite.where);
-    WriteIfChanged(sprite.picture, EncodeWebp(picture.image, Effort::Quick));
+    WriteIfChanged(sprite.picture, EncodeWebp(picture.image, Encoding::QuickExact));
     WriteIfChanged(file, ToJson(Describe(picture, source)));
   })));
   const Value size = *sprite.shape.Take("size");

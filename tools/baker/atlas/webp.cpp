@@ -7,12 +7,21 @@
 
 namespace dalomi::baker {
 
-std::string EncodeWebp(const Image& image, Effort effort) {
+constexpr float kLossyQuality = 80;
+
+std::string EncodeWebp(const Image& image, Encoding encoding) {
   WebPConfig config;
   WebPPicture picture;
   if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
     throw std::runtime_error("libwebp does not match its headers");
-  WebPConfigLosslessPreset(&config, effort == Effort::Quick ? 0 : 1);
+  if (encoding == Encoding::Lossy) {
+    config.quality = kLossyQuality;
+    config.method = 3;
+    config.use_sharp_yuv = 1;
+    config.alpha_filtering = 0;
+  } else {
+    WebPConfigLosslessPreset(&config, encoding == Encoding::QuickExact ? 0 : 1);
+  }
   config.exact = 1;
   WebPMemoryWriter writer;
   WebPMemoryWriterInit(&writer);

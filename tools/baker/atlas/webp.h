@@ -6,10 +6,10 @@
 
 namespace dalomi::baker {
 
-enum class Effort { Quick, Small };
+enum class Encoding { QuickExact, Exact, Lossy };
 
-// Lossless, and the premultiplied bytes are stored as they are: a lossy page would glow where it should be clear.
-std::string EncodeWebp(const Image& image, Effort effort);
+// The premultiplied bytes are stored as they are. Alpha is always exact.
+std::string EncodeWebp(const Image& image, Encoding encoding);
 Image DecodeWebp(const std::string& bytes);
 
 }  // namespace dalomi::baker
