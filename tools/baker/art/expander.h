@@ -47,6 +47,7 @@ class Expander {
   std::string Solid(Element shape, const Place& place);
   std::string Shaded(const Element& shape, const Brush& brush);
   std::string Slice(Element element, const Place& place);
+  std::string RoundSlice(const Element& slice, const Place& place);
   std::string CutEdge(const Element& slice, const Element& region, const Place& place);
   std::string Silhouette(Element element, const Place& place);
   std::string Tinted(Element element, const Place& place);

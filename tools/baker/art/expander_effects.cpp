@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "baker/art/expander.h"
+#include "baker/art/raster.h"
 
 namespace dalomi::baker {
 namespace {
@@ -16,6 +17,8 @@ constexpr const char* kShadeOverPattern = "#5b342424";
 // Neighbouring slices overlap by twice this, so that no hairline shows between their soft edges.
 constexpr double kSliceOverlap = 0.75;
 constexpr double kFaceWidth = 13;
+// How wide a round cut looks for its height.
+constexpr double kRoundCutShare = 0.32;
 constexpr double kGrowStep = 2.5;
 
 double NarrowSide(const Element& shape) {
@@ -33,6 +36,25 @@ Element SliceRegion(const Element& slice) {
   const auto n = slice.Numbers("rect", 4, 4);
   if (n.empty()) throw ContentError(slice.source, "<slice> needs 'rect' or 'd'");
   return {"path", {{"d", fmt::format("M{} {}h{}v{}h{}Z", n[0], n[1], n[2], n[3], -n[2])}}};
+}
+
+// The oval that a cut at `x` leaves, if it crosses the drawing within `region`.
+std::optional<Box> RoundCutAt(double x, const Box& region, const std::string& svg, const Source& source) {
+  constexpr int kPixelsPerUnit = 4;
+  const int height = std::max(1, static_cast<int>(region.height * kPixelsPerUnit));
+  const PixelRect crossing = Rasterise(svg, {x - 0.1, region.y, 0.2, region.height}, 1, height, source).Drawn();
+  if (crossing.height == 0) return std::nullopt;
+  const double span = region.height * crossing.height / height;
+  return Box{x - span * kRoundCutShare / 2, region.y + region.height * crossing.y / height, span * kRoundCutShare,
+             span};
+}
+
+Element Oval(const Box& box, double inset) {
+  return {"ellipse",
+          {{"cx", SvgNumber(box.x + box.width / 2)},
+           {"cy", SvgNumber(box.y + box.height / 2)},
+           {"rx", SvgNumber(std::max(1.0, box.width / 2 - inset))},
+           {"ry", SvgNumber(std::max(1.0, box.height / 2 - inset))}}};
 }
 
 Colour ReadColour(const Element& element, const std::string& key) {
@@ -84,6 +106,7 @@ std::string Expander::Shaded(const Element& shape, const Brush& brush) {
 }
 
 std::string Expander::Slice(Element element, const Place& place) {
+  if (element.Flag("round")) return RoundSlice(element, place);
   const Element region = SliceRegion(element);
   const bool edged = element.Has("edge") ? element.Flag("edge") : element.Flag("face");
   if (edged || element.Flag("face")) {
@@ -97,6 +120,46 @@ std::string Expander::Slice(Element element, const Place& place) {
   }
   // Any opacity below 1 has the children drawn together and clipped once. One by one, lower ones show at the rim.
   return ClipTo(widened, Element{"g", {{"opacity", ".9999"}}}.Markup(Children(place)));
+}
+
+// A piece of something long and round, seen a little from the left: it shows an oval face there and bulges on the
+// right.
+std::string Expander::RoundSlice(const Element& slice, const Place& place) {
+  const auto n = slice.Numbers("rect", 4, 4);
+  if (n.empty()) throw ContentError(slice.source, "a round <slice> needs 'rect'");
+  const Box box{n[0], n[1], n[2], n[3]};
+  const std::string flat = Children(place.With(place.brush.In(Brush::Mode::Flat, "#fff")));
+  const std::string svg = Element{"defs"}.Markup(_definitions) + flat;
+  Brush pen = place.brush;
+  pen.inked = true;
+
+  std::string outline = fmt::format("M{} {}H{}", box.x, box.y, box.Right());
+  std::string rim;
+  if (const auto end = RoundCutAt(box.Right(), box, svg, slice.source)) {
+    const double inset = pen.InkWidth() / 2;
+    const std::string arc =
+        fmt::format("{:.2f}a{:.2f} {:.2f} 0 0 1 0 {:.2f}", end->y + inset, std::max(1.0, end->width / 2 - inset),
+                    end->height / 2 - inset, end->height - 2 * inset);
+    outline += "V" + arc;
+    rim = pen.Finish({"path",
+                      {{"d", fmt::format("M{} {}", box.Right(), arc)},
+                       {"fill", "none"},
+                       {"stroke", kInk},
+                       {"stroke-linecap", "round"}}})
+              .Markup();
+  }
+  outline += fmt::format("V{}H{}Z", box.Bottom(), box.x);
+  std::string markup = ClipTo(Element{"path", {{"d", outline}}}.Markup(), Children(place)) + rim;
+
+  if (const auto cut = RoundCutAt(box.x, box, svg, slice.source)) {
+    const Colour face = ReadColour(slice, "face");
+    const Box core{box.x - cut->width / 5, cut->y + cut->height * 0.28, cut->width * 0.4, cut->height * 0.44};
+    markup += pen.Finish(Oval(*cut, pen.InkWidth() / 2).With({{"fill", face.ToText()}, {"stroke", kInk}})).Markup();
+    markup += pen.Finish(Oval(core, 0).With(
+                             {{"fill", slice.Get("core", face.MixedWith(kWhite, 0.45).ToText())}, {"stroke", "none"}}))
+                  .Markup();
+  }
+  return markup;
 }
 
 // The border of the region is stroked, and the drawing itself masks the stroke to where the two cross.
