@@ -14,7 +14,7 @@ if(MOLD)
 endif()
 
 # Gauges must add up to the same 32-bit floats on every processor, so multiplies and adds are never fused.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -g1)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct -ffp-contract=off -g1)
 if(SANITIZE)
   add_compile_options(-Og -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -1,0 +1,28 @@
+#include "engine/engine_components.h"
+
+#include "engine/engine.h"
+
+namespace dalomi {
+
+void RegisterEngineComponents() {
+  RegisterComponent<AudioSource>("AudioSource");
+  RegisterComponent<Button>("Button");
+  RegisterComponent<Camera>("Camera");
+  RegisterComponent<Canvas>("Canvas");
+  RegisterComponent<Collider>("Collider");
+  RegisterComponent<Image>("Image");
+  RegisterComponent<QuadRenderer>("QuadRenderer");
+  RegisterComponent<RawImage>("RawImage");
+  RegisterComponent<Rigidbody>("Rigidbody");
+  RegisterComponent<ScrollView>("ScrollView");
+  RegisterComponent<Skeleton>("Skeleton");
+  RegisterComponent<Slider>("Slider");
+  RegisterComponent<SpriteMask>("SpriteMask");
+  RegisterComponent<SpriteRenderer>("SpriteRenderer");
+  RegisterComponent<Text>("Text");
+  RegisterComponent<Toggle>("Toggle");
+  RegisterComponent<ToggleGroup>("ToggleGroup");
+  RegisterComponent<Trail>("Trail");
+}
+
+}  // namespace dalomi

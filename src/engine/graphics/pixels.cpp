@@ -1,0 +1,105 @@
+#include "engine/graphics/pixels.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+#include <mutex>
+
+#include "engine/graphics/sdl_pixels.h"
+
+namespace dalomi {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Rgba ToBytes(Color color) {
+  const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5F); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+}  // namespace
+
+std::optional<Pixels> PixelsOf(SDL_Surface* surface) {
+  Surface owned(surface, &SDL_FreeSurface);
+  if (owned && owned->format->format != SDL_PIXELFORMAT_RGBA32) {
+    owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!owned || owned->w <= 0 || owned->h <= 0) return std::nullopt;
+  Pixels pixels(owned->w, owned->h);
+  for (int y = 0; y < pixels.height; ++y) {
+    SDL_memcpy(&pixels.At(0, y), static_cast<const char*>(owned->pixels) + y * owned->pitch,
+               pixels.width * sizeof(Rgba));
+  }
+  return pixels;
+}
+
+void Premultiply(Pixels& pixels) {
+  for (Rgba& pixel : pixels.data) {
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+  }
+}
+
+Pixels::Pixels(int columns, int rows, Color fill)
+    : width(columns), height(rows), data(static_cast<std::size_t>(columns) * rows, ToBytes(fill.Premultiplied())) {}
+
+std::optional<Pixels> Pixels::DecodePremultiplied(std::span<const char> file) {
+  static std::once_flag initialised;
+  std::call_once(initialised, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
+  if (file.empty()) return std::nullopt;
+  return PixelsOf(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+}
+
+std::optional<Pixels> Pixels::Decode(std::span<const char> file) {
+  auto pixels = DecodePremultiplied(file);
+  if (pixels) Premultiply(*pixels);
+  return pixels;
+}
+
+void Pixels::SavePng(const std::filesystem::path& file) const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(data.data()), width, height, 32, width * 4,
+                                                           SDL_PIXELFORMAT_RGBA32),
+                        &SDL_FreeSurface);
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error("cannot write " + file.string());
+}
+
+Color Pixels::ColorAt(int x, int y) const {
+  const Rgba& pixel = At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+  return {pixel[0] / 255.0F, pixel[1] / 255.0F, pixel[2] / 255.0F, pixel[3] / 255.0F};
+}
+
+void Pixels::SetColor(int x, int y, Color premultiplied) { At(x, y) = ToBytes(premultiplied); }
+
+Color Pixels::Sample(Vec2 uv) const {
+  const Vec2 place = uv * Vec2(width, height) - 0.5F;
+  const int x = static_cast<int>(std::floor(place.x));
+  const int y = static_cast<int>(std::floor(place.y));
+  const Vec2 t = place - Vec2(x, y);
+  return Lerp(Lerp(ColorAt(x, y), ColorAt(x + 1, y), t.x), Lerp(ColorAt(x, y + 1), ColorAt(x + 1, y + 1), t.x), t.y);
+}
+
+Pixels Pixels::Halved() const {
+  Pixels half((width + 1) / 2, (height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const Rgba* upper = &At(0, 2 * y);
+    const Rgba* lower = &At(0, std::min(2 * y + 1, height - 1));
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x;
+      const int right = std::min(left + 1, width - 1);
+      for (int c = 0; c < 4; ++c) {
+        half.At(x, y)[c] = (upper[left][c] + upper[right][c] + lower[left][c] + lower[right][c] + 2) / 4;
+      }
+    }
+  }
+  return half;
+}
+
+void Pixels::Overlay(const Pixels& picture, int left, int top) {
+  for (int y = std::max(top, 0); y < std::min(top + picture.height, height); ++y) {
+    for (int x = std::max(left, 0); x < std::min(left + picture.width, width); ++x) {
+      const Rgba& over = picture.At(x - left, y - top);
+      for (int c = 0; c < 4; ++c) At(x, y)[c] = std::min(255, over[c] + At(x, y)[c] * (255 - over[3]) / 255);
+    }
+  }
+}
+
+}  // namespace dalomi

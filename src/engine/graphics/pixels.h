@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace dalomi {
+
+using Rgba = std::array<std::uint8_t, 4>;
+
+// A picture in memory, row by row from the top, with premultiplied alpha.
+struct Pixels {
+  Pixels() = default;
+  Pixels(int columns, int rows, Color fill = kClear);
+
+  // The bytes of a PNG, JPEG or WebP file; nothing if they are not one.
+  static std::optional<Pixels> Decode(std::span<const char> file);
+  // An atlas page, whose file is premultiplied already.
+  static std::optional<Pixels> DecodePremultiplied(std::span<const char> file);
+  void SavePng(const std::filesystem::path& file) const;
+
+  Rgba& At(int x, int y) { return data[static_cast<std::size_t>(y) * width + x]; }
+  const Rgba& At(int x, int y) const { return data[static_cast<std::size_t>(y) * width + x]; }
+  Color ColorAt(int x, int y) const;
+  void SetColor(int x, int y, Color premultiplied);
+  // Filtered; (0, 0) is the top left corner and (1, 1) the bottom right.
+  Color Sample(Vec2 uv) const;
+  Pixels Halved() const;
+  // Draws `picture` over this one with its top left at (left, top).
+  void Overlay(const Pixels& picture, int left, int top);
+
+  int width = 0;
+  int height = 0;
+  std::vector<Rgba> data;
+};
+
+}  // namespace dalomi

@@ -1,0 +1,145 @@
+#include "engine/platform/renderer.h"
+
+#include <glm/common.hpp>
+
+namespace dalomi {
+namespace {
+
+// Filtering begins to miss detail when one screen pixel spans more page pixels than this.
+constexpr float kMostPixelsPerPixel = 2.2F;
+
+SDL_BlendMode Blending(SDL_BlendFactor source, SDL_BlendFactor target) {
+  return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode Over() { return Blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); }
+
+SDL_Color ToSdl(Color color) {
+  const Color c = color.Premultiplied() * 255 + Color{0.5F, 0.5F, 0.5F, 0.5F};
+  return {static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), static_cast<Uint8>(c.a)};
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+  const glm::ivec2 min(glm::floor(rect.min + 0.01F));
+  const glm::ivec2 max(glm::ceil(rect.max - 0.01F));
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+}  // namespace
+
+void Renderer::Draw(const Object& root, const Screen& screen, bool must_be_exact) {
+  if (std::exchange(_windowSize, screen.windowSize) != screen.windowSize) {
+    _maskedScratch.reset();
+    _maskScratch.reset();
+  }
+  _mustBeExact = must_be_exact;
+  _toPixels = screen.WorldToPixels();
+  _viewport = screen.Viewport();
+  _list.Collect(root);
+
+  const SDL_Color background = ToSdl(screen.background);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
+  SDL_RenderClear(_renderer);
+  for (Items rest = WithoutCovered(_list.Items(), _viewport); !rest.empty();) {
+    const Masking masking = rest.front().masking;
+    const auto end = std::ranges::find_if(rest, [=](const auto& item) { return item.masking != masking; });
+    const Items run(rest.begin(), end);
+    masking == Masking::None ? DrawPlain(run, Over()) : DrawMasked(run);
+    rest = rest.subspan(run.size());
+  }
+  _cache.EndFrame(!must_be_exact);
+}
+
+// Nothing under an upright, opaque picture that fills the view can be seen.
+Renderer::Items Renderer::WithoutCovered(Items items, const Rect& view) const {
+  for (std::size_t i = items.size(); i-- > 1;) {
+    const DrawList::Item& item = items[i];
+    if (!item.isOpaque || item.clip || _list.VerticesOf(item)[0].at.y != _list.VerticesOf(item)[1].at.y) continue;
+    if (Distance(PixelBounds(item).Overlap(view).Size(), view.Size()) < 0.5F) return items.subspan(i);
+  }
+  return items;
+}
+
+Rect Renderer::PixelBounds(const DrawList::Item& item) const {
+  Rect bounds{Vec2(1e9F), Vec2(-1e9F)};
+  for (const auto& vertex : _list.VerticesOf(item)) {
+    bounds = {glm::min(bounds.min, _toPixels * vertex.at), glm::max(bounds.max, _toPixels * vertex.at)};
+  }
+  return bounds;
+}
+
+void Renderer::DrawPlain(Items items, SDL_BlendMode blend) {
+  for (const DrawList::Item& item : items) {
+    const Rect clip = item.clip ? (_toPixels * *item.clip).Overlap(_viewport) : _viewport;
+    const Rect shown = PixelBounds(item).Overlap(clip);
+    if (shown.IsEmpty()) continue;
+    TextureCache::Found found{item.texture ? _cache.Get(item.texture) : nullptr, {1, 1}};
+    if (item.page) {
+      int halvings = 0;
+      for (float span = item.density / std::abs(_toPixels.y.y); span > kMostPixelsPerPixel; span /= 2) ++halvings;
+      found = _cache.Get(item.page, halvings, _mustBeExact);
+    }
+    const SDL_BlendMode own_blend = item.isOpaque ? SDL_BLENDMODE_NONE : blend;
+    if (found.texture != _batchTexture || own_blend != _batchBlend || clip != _batchClip) Flush();
+    _batchTexture = found.texture;
+    _batchBlend = own_blend;
+    _batchClip = clip;
+    for (const auto& vertex : _list.VerticesOf(item)) {
+      const Vec2 at = _toPixels * vertex.at;
+      const Vec2 uv = vertex.uv / found.extent;
+      _batch.push_back({{at.x, at.y}, ToSdl(vertex.color), {uv.x, uv.y}});
+    }
+  }
+  Flush();
+}
+
+void Renderer::Flush() {
+  if (_batch.empty()) return;
+  const SDL_Rect clip = ToSdl(_batchClip);
+  SDL_RenderSetClipRect(_renderer, _batchClip == Rect{{0, 0}, _windowSize} ? nullptr : &clip);
+  _batchTexture ? SDL_SetTextureBlendMode(_batchTexture, _batchBlend)
+                : SDL_SetRenderDrawBlendMode(_renderer, _batchBlend);
+  SDL_RenderGeometry(_renderer, _batchTexture, _batch.data(), static_cast<int>(_batch.size()), nullptr, 0);
+  _batch.clear();
+}
+
+void Renderer::BeginScratch(GpuTexture& scratch, const SDL_Rect& area) {
+  if (!scratch) {
+    scratch.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                    static_cast<int>(_windowSize.x), static_cast<int>(_windowSize.y)));
+  }
+  SDL_SetRenderTarget(_renderer, scratch.get());
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+  SDL_RenderFillRect(_renderer, &area);
+}
+
+void Renderer::Lay(const GpuTexture& scratch, const SDL_Rect& area, SDL_BlendMode blend) {
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetTextureBlendMode(scratch.get(), blend);
+  SDL_RenderCopy(_renderer, scratch.get(), &area, &area);
+}
+
+void Renderer::DrawMasked(Items items) {
+  const bool is_inside = items.front().masking == Masking::Inside;
+  if (_list.Masks().empty()) {
+    if (!is_inside) DrawPlain(items, Over());
+    return;
+  }
+  Rect bounds;
+  for (const DrawList::Item& item : items) bounds = bounds.Union(PixelBounds(item).Overlap(_viewport));
+  if (bounds.IsEmpty()) return;
+  const SDL_Rect area = ToSdl(bounds);
+
+  BeginScratch(_maskScratch, area);
+  DrawPlain(_list.Masks(), Over());
+  BeginScratch(_maskedScratch, area);
+  DrawPlain(items, Over());
+  Lay(_maskScratch, area,
+      Blending(SDL_BLENDFACTOR_ZERO, is_inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+  SDL_SetRenderTarget(_renderer, nullptr);
+  Lay(_maskedScratch, area, Over());
+}
+
+}  // namespace dalomi

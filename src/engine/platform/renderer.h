@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/platform/texture_cache.h"
+#include "engine/scene/screen.h"
+
+namespace dalomi {
+
+// Draws the scene with SDL, batching neighbours that share a page. Masked sprites are drawn aside, cut by the masks,
+// and then laid on the picture.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* renderer) : _renderer(renderer), _cache(renderer) {}
+
+  // With `must_be_exact` every page is waited for at its best size, so a picture never depends on timing.
+  void Draw(const Object& root, const Screen& screen, bool must_be_exact);
+
+ private:
+  using Items = std::span<const DrawList::Item>;
+
+  Items WithoutCovered(Items items, const Rect& view) const;
+  void DrawPlain(Items items, SDL_BlendMode blend);
+  void DrawMasked(Items items);
+  void Flush();
+  void BeginScratch(GpuTexture& scratch, const SDL_Rect& area);
+  void Lay(const GpuTexture& scratch, const SDL_Rect& area, SDL_BlendMode blend);
+  Rect PixelBounds(const DrawList::Item& item) const;
+
+  SDL_Renderer* _renderer;
+  TextureCache _cache;
+  DrawList _list;
+  Affine _toPixels;
+  Rect _viewport;
+  Vec2 _windowSize{0, 0};
+  bool _mustBeExact = false;
+
+  std::vector<SDL_Vertex> _batch;
+  SDL_Texture* _batchTexture = nullptr;
+  SDL_BlendMode _batchBlend = SDL_BLENDMODE_NONE;
+  Rect _batchClip;
+
+  GpuTexture _maskedScratch{nullptr, &SDL_DestroyTexture};
+  GpuTexture _maskScratch{nullptr, &SDL_DestroyTexture};
+};
+
+}  // namespace dalomi
