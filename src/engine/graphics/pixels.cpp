@@ -42,15 +42,25 @@ void Premultiply(Pixels& pixels) {
 Pixels::Pixels(int columns, int rows, Color fill)
     : width(columns), height(rows), data(static_cast<std::size_t>(columns) * rows, ToBytes(fill.Premultiplied())) {}
 
-std::optional<Pixels> Pixels::DecodePremultiplied(std::span<const char> file) {
+static std::optional<Pixels> DecodeAsStored(std::span<const char> file) {
   static std::once_flag initialised;
   std::call_once(initialised, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); });
   if (file.empty()) return std::nullopt;
   return PixelsOf(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
 }
 
+std::optional<Pixels> Pixels::DecodePremultiplied(std::span<const char> file) {
+  auto pixels = DecodeAsStored(file);
+  if (!pixels) return pixels;
+  // Lossy pages leave faint colour in clear pixels, which would glow, and add up under a brush.
+  for (Rgba& pixel : pixels->data) {
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(pixel[channel], pixel[3]);
+  }
+  return pixels;
+}
+
 std::optional<Pixels> Pixels::Decode(std::span<const char> file) {
-  auto pixels = DecodePremultiplied(file);
+  auto pixels = DecodeAsStored(file);
   if (pixels) Premultiply(*pixels);
   return pixels;
 }

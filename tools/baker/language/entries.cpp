@@ -103,7 +103,7 @@ Value Entries::ExpandMap(const Value& written, Scope scope, Value& parameters, i
       own.Set(key, Expand(item, round, depth));
     }
   }
-  Merge(result, std::move(own));
+  Merge(result, std::move(own), _kind == Kind::Objects ? Merging::Objects : Merging::Values);
   return result;
 }
 

@@ -25,7 +25,7 @@ std::vector<Value>::iterator TakePlace(std::vector<Value>& items, Value& item) {
   return items.end();
 }
 
-void MergeLists(std::vector<Value>& items, std::vector<Value> over) {
+void MergeLists(std::vector<Value>& items, std::vector<Value> over, Merging merging) {
   // Items of `over` that share a name are siblings; only inherited ones are merged into.
   std::vector<Value> inherited = items;
   for (Value& item : over) {
@@ -33,7 +33,7 @@ void MergeLists(std::vector<Value>& items, std::vector<Value> over) {
     if (name && FindNamed(inherited, *name) != inherited.end()) {
       const auto same = FindNamed(items, *name);
       const bool moves = item.Find("before") || item.Find("after");
-      Merge(*same, std::move(item));
+      Merge(*same, std::move(item), merging);
       if (!moves) continue;
       item = std::move(*same);
       items.erase(same);
@@ -43,10 +43,14 @@ void MergeLists(std::vector<Value>& items, std::vector<Value> over) {
   }
 }
 
-void MergeMaps(Value& base, Value over) {
-  // These are two spellings of an object's position.
+// `at` and `top` are two spellings of an object's position.
+void DropOldPosition(Value& base, const Value& over) {
   if (over.Find("at") && !over.Find("top") && base.Find("top") && !base.Find("at")) base.Take("top");
   if (over.Find("top") && !over.Find("at") && base.Find("at") && !base.Find("top")) base.Take("at");
+}
+
+void MergeMaps(Value& base, Value over, Merging merging) {
+  if (merging == Merging::Objects) DropOldPosition(base, over);
   for (size_t i = 0; i < over.keys.size(); ++i) {
     Value* old = base.Find(over.keys[i]);
     Value& item = over.items[i];
@@ -56,18 +60,18 @@ void MergeMaps(Value& base, Value over) {
     }
     if (over.keys[i] == "components" && old->IsMap() && item.IsList()) *old = MakeList({*old});
     if (over.keys[i] == "components" && old->IsList() && item.IsMap()) item = MakeList({item});
-    Merge(*old, std::move(item));
+    Merge(*old, std::move(item), merging);
   }
   base.source = over.source;
 }
 
 }  // namespace
 
-void Merge(Value& base, Value over) {
+void Merge(Value& base, Value over, Merging merging) {
   if (base.IsMap() && over.IsMap()) {
-    MergeMaps(base, std::move(over));
+    MergeMaps(base, std::move(over), merging);
   } else if (IsListOfMaps(base) && IsListOfMaps(over)) {
-    MergeLists(base.items, std::move(over.items));
+    MergeLists(base.items, std::move(over.items), merging);
   } else if (!over.IsNull() || !base.IsMap()) {
     base = std::move(over);
   }
