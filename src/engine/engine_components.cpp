@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/canvas/film_player.h"
 #include "engine/engine.h"
 
 namespace dalomi {
@@ -10,6 +11,7 @@ void RegisterEngineComponents() {
   RegisterComponent<Camera>("Camera");
   RegisterComponent<Canvas>("Canvas");
   RegisterComponent<Collider>("Collider");
+  RegisterComponent<FilmPlayer>("FilmPlayer");
   RegisterComponent<Image>("Image");
   RegisterComponent<QuadRenderer>("QuadRenderer");
   RegisterComponent<RawImage>("RawImage");

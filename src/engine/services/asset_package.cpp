@@ -2,7 +2,7 @@
 
 #include <zip.h>
 
-#include <nlohmann/json.hpp>
+#include "engine/graphics/atlas.h"
 
 namespace dalomi {
 namespace {
@@ -46,23 +46,24 @@ AssetPackage::AssetPackage(std::string_view zip) {
     _entries[entry.name] = Unpack(archive.get(), entry);
   }
   for (const auto& [name, bytes] : _entries) {
-    if (name.starts_with(kAtlasFolder) && name.ends_with(kAtlasSuffix)) CheckAtlas(name, bytes);
+    if (name.starts_with(kAtlasFolder) && name.ends_with(kAtlasSuffix)) ListPages(name, bytes);
   }
 }
 
-void AssetPackage::CheckAtlas(const std::string& entry, const std::string& text) const {
+void AssetPackage::ListPages(const std::string& entry, const std::string& text) {
   try {
-    const auto atlas = nlohmann::json::parse(text);
-    const auto& pages = atlas.at("pages");
-    for (const auto& page : pages) {
-      const auto file = page.at("file").get<std::string>();
+    for (const Data& page : Data::Parse(text, entry)["pages"].Items()) {
+      const std::string& file = _pageFiles.emplace_back(page["file"].As<std::string>());
       if (!Find(file)) throw PackageError("the package lacks " + file);
     }
-    for (const auto& sprite : atlas.at("sprites")) {
-      if (sprite.at("page").get<size_t>() >= pages.size()) throw PackageError(entry + " lacks a page");
-    }
-  } catch (const nlohmann::json::exception& error) {
-    throw PackageError(entry + ": " + error.what());
+  } catch (const std::exception& error) {
+    throw PackageError(error.what());
+  }
+}
+
+void AssetPackage::CheckPages() const {
+  for (const std::string& file : _pageFiles) {
+    if (!Pixels::DecodePremultiplied(*Find(file))) throw PackageError("the package's page " + file + " is damaged");
   }
 }
 
@@ -71,8 +72,21 @@ const std::string* AssetPackage::Find(std::string_view entry) const {
   return found == _entries.end() ? nullptr : &found->second;
 }
 
-const std::string* AssetPackage::FindAtlas(std::string_view atlas) const {
-  return Find(kAtlasFolder + std::string(atlas) + kAtlasSuffix);
+std::shared_ptr<const Atlas> AssetPackage::LoadAtlas(const std::string& name) const {
+  const std::string entry = kAtlasFolder + name + kAtlasSuffix;
+  const std::string* index = Find(entry);
+  if (!index) throw PackageError("the package lacks the atlas " + name);
+  const auto read_page = [self = shared_from_this()](const std::string& file) {
+    const std::string& bytes = self->_entries.at(file);
+    return std::vector<char>(bytes.begin(), bytes.end());
+  };
+  try {
+    const Data atlas = Data::Parse(*index, entry);
+    if (!atlas["pages"] || !atlas["sprites"]) throw PackageError(entry + " is not an atlas");
+    return std::make_shared<Atlas>(name, atlas, read_page);
+  } catch (const std::exception& error) {
+    throw PackageError(error.what());
+  }
 }
 
 }  // namespace dalomi

@@ -5,8 +5,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dalomi {
+
+class Atlas;
 
 struct PackageError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -14,18 +17,22 @@ struct PackageError : std::runtime_error {
 
 // A zip file of baked content, unpacked into memory. Its entries are named like the files of the content folder, but
 // the names are only ever keys: nothing is unpacked to disk. It never changes, so any thread may read it.
-class AssetPackage {
+class AssetPackage : public std::enable_shared_from_this<AssetPackage> {
  public:
   // Throws PackageError unless every entry is whole and every atlas has all its pages.
   explicit AssetPackage(std::string_view zip);
 
   // Null when there is no such entry.
   const std::string* Find(std::string_view entry) const;
-  const std::string* FindAtlas(std::string_view atlas) const;
+  // Its pages are decoded from the package, which it keeps alive. Throws PackageError if it is absent or malformed.
+  std::shared_ptr<const Atlas> LoadAtlas(const std::string& name) const;
+  // Throws PackageError unless every page of every atlas is a picture. This is slow.
+  void CheckPages() const;
 
  private:
-  void CheckAtlas(const std::string& entry, const std::string& text) const;
+  void ListPages(const std::string& entry, const std::string& text);
 
+  std::vector<std::string> _pageFiles;
   std::map<std::string, std::string, std::less<>> _entries;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/services/desktop.h"
 
 #include <spawn.h>
-#include <spdlog/spdlog.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,23 +9,10 @@
 #include <map>
 #include <thread>
 
-#include "engine/services/http.h"
+#include "engine/base/log.h"
 
 namespace dalomi {
 namespace {
-
-bool Launch(std::string target) {
-  std::string opener = "xdg-open";
-  char* arguments[] = {opener.data(), target.data(), nullptr};
-  pid_t child = 0;
-  if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ)) {
-    spdlog::warn("Cannot show {}: {}: {}", target, opener, std::strerror(error));
-    return false;
-  }
-  // The opener may live as long as the browser does.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-  return true;
-}
 
 std::string LanguageCode() {
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -38,13 +24,18 @@ std::string LanguageCode() {
 
 }  // namespace
 
-bool OpenInBrowser(const std::string& address) {
-  if (IsWebAddress(address)) return Launch(address);
-  spdlog::warn("Not opened, because it is no http or https address: {}", address);
-  return false;
+void ShowInBrowser(const std::string& target) {
+  std::string argument = target;
+  std::string opener = "xdg-open";
+  char* arguments[] = {opener.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ)) {
+    Log::Warning("Cannot show {}: {}: {}", target, opener, std::strerror(error));
+    return;
+  }
+  // The opener may live as long as the browser does.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
-
-bool OpenFileInBrowser(const std::filesystem::path& page) { return Launch(std::filesystem::absolute(page)); }
 
 std::string SystemLanguage() {
   static const std::map<std::string, std::string> kNames = {

@@ -41,13 +41,13 @@ std::vector<Packet> ReadPackets(const std::string& file) {
 uint8_t ToByte(int in_256ths) { return static_cast<uint8_t>(std::clamp((in_256ths + 128) >> 8, 0, 255)); }
 
 // Theora holds BT.601 colours with luma from 16 to 235.
-void ToRgba(const th_info& info, const th_ycbcr_buffer planes, Picture& picture) {
+void ToRgba(const th_info& info, const th_ycbcr_buffer planes, Pixels& picture) {
   const int x_shift = planes[1].width < planes[0].width;
   const int y_shift = planes[1].height < planes[0].height;
   picture.width = static_cast<int>(info.pic_width);
   picture.height = static_cast<int>(info.pic_height);
-  picture.rgba.resize(size_t{4} * info.pic_width * info.pic_height);
-  uint8_t* out = picture.rgba.data();
+  picture.data.resize(size_t{info.pic_width} * info.pic_height);
+  Rgba* out = picture.data.data();
   for (int row = 0; row < picture.height; ++row) {
     const int y = row + static_cast<int>(info.pic_y);
     const unsigned char* lumas = planes[0].data + y * planes[0].stride;
@@ -57,10 +57,7 @@ void ToRgba(const th_info& info, const th_ycbcr_buffer planes, Picture& picture)
       const int luma = 298 * (lumas[x] - 16);
       const int blue = blues[x >> x_shift] - 128;
       const int red = reds[x >> x_shift] - 128;
-      *out++ = ToByte(luma + 409 * red);
-      *out++ = ToByte(luma - 100 * blue - 208 * red);
-      *out++ = ToByte(luma + 516 * blue);
-      *out++ = 255;
+      *out++ = {ToByte(luma + 409 * red), ToByte(luma - 100 * blue - 208 * red), ToByte(luma + 516 * blue), 255};
     }
   }
 }
@@ -115,7 +112,7 @@ int FilmDecoder::FrameAt(double seconds) const {
   return std::clamp(static_cast<int>(seconds * _stream->FramesPerSecond()), 0, _stream->Frames() - 1);
 }
 
-const Picture& FilmDecoder::Decode(int frame) {
+const Pixels& FilmDecoder::Decode(int frame) {
   frame = std::clamp(frame, 0, _stream->Frames() - 1);
   if (frame == _decoded) return _picture;
   if (frame < _decoded) _decoded = -1;

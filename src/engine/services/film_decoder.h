@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/services/picture.h"
+#include "engine/graphics/pixels.h"
 
 namespace dalomi {
 
@@ -19,12 +19,12 @@ class FilmDecoder {
   // The number of the picture that shows at a time; the last one from the end on.
   int FrameAt(double seconds) const;
   // Valid until the next call. Going back decodes again from the start.
-  const Picture& Decode(int frame);
+  const Pixels& Decode(int frame);
 
  private:
   struct Stream;
   std::unique_ptr<Stream> _stream;
-  Picture _picture;
+  Pixels _picture;
   int _decoded = -1;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/services/package_load.h"
 
 #include <fmt/core.h>
-#include <spdlog/spdlog.h>
 
+#include "engine/base/log.h"
 #include "engine/services/files.h"
 
 namespace dalomi {
@@ -49,10 +49,12 @@ bool PackageLoad::CollectWork() {
   return true;
 }
 
-PackageLoad::Outcome PackageLoad::Open(std::string_view zip) const {
+PackageLoad::Outcome PackageLoad::Open(std::string_view zip, Origin origin) const {
   try {
     auto package = std::make_shared<const AssetPackage>(zip);
     if (_check) _check(*package);
+    // In the cache, checksums show that the pages are still those that passed.
+    if (origin == Origin::Network) package->CheckPages();
     return {.package = std::move(package)};
   } catch (const PackageError& error) {
     return {.error = error.what()};
@@ -61,14 +63,14 @@ PackageLoad::Outcome PackageLoad::Open(std::string_view zip) const {
 
 PackageLoad::Outcome PackageLoad::ReadCache() const {
   const auto zip = ReadWholeFile(_file);
-  return zip ? Open(*zip) : Outcome{};
+  return zip ? Open(*zip, Origin::Cache) : Outcome{};
 }
 
 PackageLoad::Outcome PackageLoad::Store() const {
   if (!_download->Succeeded()) return {.error = _download->error};
-  Outcome outcome = Open(_download->body);
+  Outcome outcome = Open(_download->body, Origin::Network);
   if (outcome.package && !_file.empty() && !WriteWholeFile(_file, _download->body)) {
-    spdlog::warn("The package could not be cached as {}", _file.string());
+    Log::Warning("The package could not be cached as {}", _file.string());
   }
   return outcome;
 }

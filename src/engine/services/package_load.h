@@ -31,12 +31,13 @@ class PackageLoad {
 
  private:
   enum class Phase { ReadingCache, Downloading, Storing, Ended };
+  enum class Origin { Cache, Network };
   struct Outcome {
     std::shared_ptr<const AssetPackage> package;
     std::string error;
   };
 
-  Outcome Open(std::string_view zip) const;
+  Outcome Open(std::string_view zip, Origin origin) const;
   Outcome ReadCache() const;
   Outcome Store() const;
   bool CollectWork();

@@ -1,18 +1,12 @@
 #include "engine/services/picture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <memory>
 
 namespace dalomi {
 namespace {
 
 constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
 constexpr std::string_view kJpegStart("\xff\xd8");
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Bytes past the end read as nothing.
 uint32_t BigEndian(std::string_view file, size_t at, size_t length) {
@@ -43,16 +37,10 @@ uint32_t LongerSide(std::string_view file) {
 
 }  // namespace
 
-std::optional<Picture> DecodePicture(std::string_view file) {
+std::optional<Pixels> DecodePicture(std::string_view file) {
   const uint32_t side = LongerSide(file);
   if (side == 0 || side > kLargestPictureSide) return std::nullopt;
-  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
-                        &SDL_FreeSurface);
-  if (!decoded) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
-  const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-  return Picture{rgba->w, rgba->h, {pixels, pixels + rgba->h * rgba->pitch}};
+  return Pixels::Decode(file);
 }
 
 }  // namespace dalomi

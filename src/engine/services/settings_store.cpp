@@ -1,9 +1,8 @@
 #include "engine/services/settings_store.h"
 
-#include <spdlog/spdlog.h>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
 #include "engine/services/files.h"
 
 namespace dalomi {
@@ -14,7 +13,7 @@ SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)
   const std::string aside = _file.string() + ".damaged";
   std::error_code ignored;
   std::filesystem::rename(_file, aside, ignored);
-  spdlog::warn("The stored settings are damaged and were set aside as {}", aside);
+  Log::Warning("The stored settings are damaged and were set aside as {}", aside);
 }
 
 bool SettingsStore::Parse(const std::string& text) {
@@ -57,7 +56,7 @@ bool SettingsStore::Save() const {
   }
   const std::string text = stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   if (WriteWholeFile(_file, text)) return true;
-  spdlog::warn("The settings could not be saved to {}", _file.string());
+  Log::Warning("The settings could not be saved to {}", _file.string());
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/atlas.h"
 #include "engine/services/http.h"
 #include "engine/services/package_load.h"
 #include "engine/services/picture.h"
@@ -15,7 +16,8 @@ using testing::HasSubstr;
 using Manner = LoopbackServer::Answer::Manner;
 using Method = HttpRequest::Method;
 
-constexpr char kAtlas[] = R"({"pages": [{"file": "atlases/A_0.png"}], "sprites": {"dot": {"page": 0}}})";
+constexpr char kAtlas[] = R"({"pages": [{"file": "atlases/A_0.png", "width": 4, "height": 4}],
+  "sprites": {"dot": {"page": 0, "rect": [0, 0, 4, 4], "quad": [0, 0, 4, 4], "bounds": [0, 0, 4, 4]}}})";
 
 class Downloads : public testing::Test {
  protected:
@@ -26,9 +28,8 @@ class Downloads : public testing::Test {
   }
 
   std::shared_ptr<const AssetPackage> LoadPackage(int version) {
-    PackageLoad load(*_http, _folder / "cache", _server.Url("/package"), version, [](const AssetPackage& package) {
-      if (!package.FindAtlas("A")) throw PackageError("no atlas A");
-    });
+    PackageLoad load(*_http, _folder / "cache", _server.Url("/package"), version,
+                     [](const AssetPackage& package) { package.LoadAtlas("A"); });
     while (!load.Poll()) Frame();
     EXPECT_EQ(load.Error().empty(), load.Package() != nullptr);
     return load.Package();
@@ -74,7 +75,8 @@ TEST_F(Downloads, EveryBadAnswerEndsWithAnErrorAndNoBody) {
 }
 
 TEST_F(Downloads, APackageIsCachedByVersionAndFetchedAgainWhenTheCopyIsDamaged) {
-  _server.Serve("/package", {Zip({{"atlases/A.json", kAtlas}, {"atlases/A_0.png", "page"}, {"../escaped", "x"}})});
+  _server.Serve("/package",
+                {Zip({{"atlases/A.json", kAtlas}, {"atlases/A_0.png", RedPicture(4, 4)}, {"../escaped", "x"}})});
   ASSERT_TRUE(LoadPackage(0));
   ASSERT_EQ(_folder.Files().size(), 1u);
   ASSERT_TRUE(WriteWholeFile(_folder / *_folder.Files().begin(), "damaged"));
@@ -83,15 +85,17 @@ TEST_F(Downloads, APackageIsCachedByVersionAndFetchedAgainWhenTheCopyIsDamaged) 
   _server.Stop();
   const auto cached = LoadPackage(0);
   ASSERT_TRUE(cached);
-  EXPECT_EQ(*cached->Find("atlases/A_0.png"), "page");
+  EXPECT_EQ(cached->LoadAtlas("A")->Probe("dot")->page->decode().At(1, 1), (Rgba{255, 0, 0, 255}));
   EXPECT_FALSE(LoadPackage(1));
 }
 
 TEST_F(Downloads, AnUnsoundPackageNeverEntersTheCache) {
-  const std::string sound = Zip({{"atlases/A.json", kAtlas}, {"atlases/A_0.png", "pixels"}});
+  const std::string sound =
+      Zip({{"atlases/A.json", kAtlas}, {"atlases/A_0.png", RedPicture(4, 4)}, {"note", "checked"}});
+  const std::string no_picture = Zip({{"atlases/A.json", kAtlas}, {"atlases/A_0.png", "text"}});
   std::string flipped = sound;
-  flipped[flipped.find("pixels")] ^= 1;
-  for (const std::string& zip : {std::string(), sound.substr(0, sound.size() - 30), flipped,
+  flipped[flipped.find("checked")] ^= 1;
+  for (const std::string& zip : {std::string(), sound.substr(0, sound.size() - 30), flipped, no_picture,
                                  Zip({{"atlases/A.json", kAtlas}}), Zip({{"atlases/A.json", "{"}}), Zip({{"b", ""}})}) {
     _server.Serve("/package", {zip});
     EXPECT_FALSE(LoadPackage(0));
@@ -103,8 +107,8 @@ TEST(Pictures, OnlyWholePngAndJpegFilesOfASensibleSizeDecode) {
   for (const auto format : {PictureFormat::Png, PictureFormat::Jpeg}) {
     const auto picture = DecodePicture(RedPicture(3, kLargestPictureSide, format));
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->rgba.size(), 4u * 3 * kLargestPictureSide);
-    EXPECT_GT(picture->rgba[0] - picture->rgba[2], 240);
+    EXPECT_EQ(picture->height, kLargestPictureSide);
+    EXPECT_GT(picture->At(0, 0)[0] - picture->At(0, 0)[2], 240);
     EXPECT_FALSE(DecodePicture(RedPicture(kLargestPictureSide + 1, 3, format)));
     EXPECT_FALSE(DecodePicture(RedPicture(8, 8, format).substr(0, 45)));
   }
