@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -51,7 +52,7 @@ std::unique_ptr<T> MakeComponent() {
   return component;
 }
 
-using ComponentFactory = std::unique_ptr<Component> (*)();
+using ComponentFactory = std::function<std::unique_ptr<Component>()>;
 void RegisterComponent(const std::string& name, ComponentFactory factory);
 
 // Lets templates and scenes use T under `name`.

@@ -48,7 +48,7 @@ void Configure(const Unconfigured& entry) {
 
 }  // namespace
 
-void RegisterComponent(const std::string& name, ComponentFactory factory) { factories[name] = factory; }
+void RegisterComponent(const std::string& name, ComponentFactory factory) { factories[name] = std::move(factory); }
 
 Obj Build(const Data& baked, Obj parent) {
   std::vector<Unconfigured> components;

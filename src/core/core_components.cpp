@@ -1,0 +1,41 @@
+#include "core/core_components.h"
+
+#include "core/cards/cards.h"
+#include "core/dish/game_manager.h"
+#include "core/dish/popups.h"
+#include "core/effects/click_particle.h"
+#include "core/effects/my_skeleton.h"
+#include "core/painting/painter_progress_checker.h"
+#include "core/widgets/buttons.h"
+#include "core/widgets/panels.h"
+
+namespace dalomi {
+
+void RegisterCoreComponents() {
+  for (const DishPlan& plan : AllDishPlans()) {
+    RegisterComponent(plan.name + "GameManager", [&plan] { return std::make_unique<PlannedGameManager>(plan.Mode()); });
+  }
+  RegisterComponent<BGMManager>("BGMManager");
+  RegisterComponent<BlingBling>("BlingBling");
+  RegisterComponent<CardObject>("CardObject");
+  RegisterComponent<ClickParticle>("ClickParticle");
+  RegisterComponent<DarkBG>("DarkBG");
+  RegisterComponent<Effect>("Effect");
+  RegisterComponent<EffectNarrationManager>("EffectNarrationManager");
+  RegisterComponent<EndingCardObject>("EndingCardObject");
+  RegisterComponent<ImagePopup>("ImagePopup");
+  RegisterComponent<MubraButton>("MubraButton");
+  RegisterComponent<MyAlert>("MyAlert");
+  RegisterComponent<MyButton>("MyButton");
+  RegisterComponent<MyPanel>("MyPanel");
+  RegisterComponent<MySkeleton>("MySkeleton");
+  RegisterComponent<Painter>("Painter");
+  RegisterComponent<PainterProgressChecker>("PainterProgressChecker");
+  RegisterComponent<PopupSetting>("PopupSetting");
+  RegisterComponent<RightParticle>("RightParticle");
+  RegisterComponent<SceneParticle>("SceneParticle");
+  RegisterComponent<SkipOrContinue>("SkipOrContinue");
+  RegisterComponent<YesOrNo>("YesOrNo");
+}
+
+}  // namespace dalomi
