@@ -24,7 +24,8 @@ struct Options {
 std::filesystem::path StandardDataFolder() {
   const char* data_home = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
-  const std::filesystem::path base = data_home && *data_home ? data_home : std::string(home ? home : ".") + "/.local/share";
+  const std::filesystem::path base =
+      data_home && *data_home ? data_home : std::string(home ? home : ".") + "/.local/share";
   return base / "dalomi-kitchen";
 }
 

@@ -15,7 +15,8 @@ std::string Constants::GetPrivacyURL() { return PolicyPage("privacy"); }
 std::string Constants::GetServiceURL() { return PolicyPage("service"); }
 
 const char* NameOf(Constants::GameSubject subject) {
-  constexpr const char* kNames[] = {"Pack", "TTeokbokki", "Icecream", "Gimbab", "IceFlake", "UhmukUdong", "SpicyChicken", "BibimNoodle", "Cake", "Pizza", "Ramen"};
+  constexpr const char* kNames[] = {"Pack",         "TTeokbokki",  "Icecream", "Gimbab", "IceFlake", "UhmukUdong",
+                                    "SpicyChicken", "BibimNoodle", "Cake",     "Pizza",  "Ramen"};
   return kNames[static_cast<int>(subject) + 1];
 }
 
@@ -28,7 +29,7 @@ void Util::LoadAppInfoJsonData(AppInfo& data) {
     const AdvertisingIds& ids = AdvertisingIds::Configured()[app->first];
     data = {app->second, ids.appId, ids.bannerId, ids.interstitailId};
   }
-  Log::Debug("data.buildType :: {}", NameOf(data.buildType));
+  Log::Debug("data.buildType :: {}", dalomi::NameOf(data.buildType));
   Log::Debug("data.appId :: {}", data.appId);
   Log::Debug("data.bannerId :: {}", data.bannerId);
   Log::Debug("data.interstitailId :: {}", data.interstitailId);

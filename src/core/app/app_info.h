@@ -12,7 +12,19 @@ inline constexpr const char* kUhmukUdongAppId = "com.mubra.dalomi.cook.UhmukUdon
 // The addresses outside the program. The hosts are settings, and empty unless someone gives them.
 struct Constants {
   // The build type: the package app, or the one dish of a single-dish app.
-  enum class GameSubject { Pack = -1, TTeokbokki, Icecream, Gimbab, IceFlake, UhmukUdong, SpicyChicken, BibimNoodle, Cake, Pizza, Ramen };
+  enum class GameSubject {
+    Pack = -1,
+    TTeokbokki,
+    Icecream,
+    Gimbab,
+    IceFlake,
+    UhmukUdong,
+    SpicyChicken,
+    BibimNoodle,
+    Cake,
+    Pizza,
+    Ramen
+  };
 
   struct AssetBundle_DownLoad_Url {
     static std::string Base_Url() { return contentHost + "/zozuradare/AssetBundles/"; }

@@ -9,7 +9,8 @@ namespace {
 constexpr int kArrowOrder = 100;
 
 void Play(const std::string& name, bool may_overlap, bool loops, float volume) {
-  if (const auto sound = Util::getInstance()._effectNarrationManager) sound->PlayEffectSound(name, may_overlap, loops, volume);
+  if (const auto sound = Util::getInstance()._effectNarrationManager)
+    sound->PlayEffectSound(name, may_overlap, loops, volume);
 }
 
 }  // namespace
@@ -29,7 +30,10 @@ void Util::Init() {
 }
 
 const char* Util::NameOf(AtlasName atlas) {
-  constexpr const char* kNames[] = {"BackGroundAtlas", "BoilAtras", "CardAtlas", "CommonAtlas", "CutAtlas", "DecoAtlas", "EatAtlas", "FreezeAtlas", "MakeRice", "MixAtlas", "OpEdAtlas", "OvenAtlas", "PourAndChurnAtlas", "PowderAtlas", "PrepareFoodAtlas", "WashAtlas"};
+  constexpr const char* kNames[] = {"BackGroundAtlas",   "BoilAtras",   "CardAtlas",        "CommonAtlas",
+                                    "CutAtlas",          "DecoAtlas",   "EatAtlas",         "FreezeAtlas",
+                                    "MakeRice",          "MixAtlas",    "OpEdAtlas",        "OvenAtlas",
+                                    "PourAndChurnAtlas", "PowderAtlas", "PrepareFoodAtlas", "WashAtlas"};
   return kNames[static_cast<int>(atlas)];
 }
 

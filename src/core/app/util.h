@@ -15,8 +15,38 @@ namespace dalomi {
 // and offers their small common services.
 class Util : public Behaviour {
  public:
-  enum class AtlasName { BackGroundAtlas, BoilAtras, CardAtlas, CommonAtlas, CutAtlas, DecoAtlas, EatAtlas, FreezeAtlas, MakeRice, MixAtlas, OpEdAtlas, OvenAtlas, PourAndChurnAtlas, PowderAtlas, PrepareFoodAtlas, WashAtlas, SIZE };
-  enum class BackKeyType { NONE = 0, PAUSE = 2, UPDATE, POPUP, REVIEW, FINISH_ALERT, NETWORK_FAIL = 8, SETTING, CHANGE_LANGUAGE, PARENTGATE, EVENT };
+  enum class AtlasName {
+    BackGroundAtlas,
+    BoilAtras,
+    CardAtlas,
+    CommonAtlas,
+    CutAtlas,
+    DecoAtlas,
+    EatAtlas,
+    FreezeAtlas,
+    MakeRice,
+    MixAtlas,
+    OpEdAtlas,
+    OvenAtlas,
+    PourAndChurnAtlas,
+    PowderAtlas,
+    PrepareFoodAtlas,
+    WashAtlas,
+    SIZE
+  };
+  enum class BackKeyType {
+    NONE = 0,
+    PAUSE = 2,
+    UPDATE,
+    POPUP,
+    REVIEW,
+    FINISH_ALERT,
+    NETWORK_FAIL = 8,
+    SETTING,
+    CHANGE_LANGUAGE,
+    PARENTGATE,
+    EVENT
+  };
 
   static Util& getInstance();
   static const char* NameOf(AtlasName atlas);
@@ -45,7 +75,8 @@ class Util : public Behaviour {
 
   template <class Items>
   static void Shuffle(Items& items) {
-    for (int i = 1, count = static_cast<int>(items.size()); i < count; ++i) std::swap(items[i - 1], items[Random::Int(i - 1, count)]);
+    for (int i = 1, count = static_cast<int>(items.size()); i < count; ++i)
+      std::swap(items[i - 1], items[Random::Int(i - 1, count)]);
   }
   template <class Items>
   static void ShuffleArray(Items& items) {

@@ -18,7 +18,9 @@ struct DishPlan {
   GameMode Mode() const;
   int StageCount() const { return static_cast<int>(stages.size()) + 2; }
   // Null for the opening and the ending.
-  const StagePlan* Stage(int number) const { return number >= 1 && number < StageCount() - 1 ? &stages[number - 1] : nullptr; }
+  const StagePlan* Stage(int number) const {
+    return number >= 1 && number < StageCount() - 1 ? &stages[number - 1] : nullptr;
+  }
 
   std::string name;
   FoodKind foodKind;

@@ -63,7 +63,8 @@ void GameManager::StartgameSetting() {
 }
 
 Sprite GameManager::DishSprite(Util::AtlasName atlas, std::string_view suffix) const {
-  return Util::getInstance().GetAtlas(atlas).GetSprite(fmt::format("{}_{}", static_cast<int>(_currentGameMode), suffix));
+  return Util::getInstance().GetAtlas(atlas).GetSprite(
+      fmt::format("{}_{}", static_cast<int>(_currentGameMode), suffix));
 }
 
 std::string GameManager::NarrationLine(int column) const {

@@ -21,18 +21,21 @@ Seconds OpeningLength(GameMode dish, bool korean) {
     Seconds english;
   };
   static const std::map<GameMode, Length> kOwnLengths = {
-      {Candy, {16s, 16s}}, {Omurice, {13.5s, 9.5s}}, {ApplePie, {12.5s, 12.5s}},
+      {Candy, {16s, 16s}},    {Omurice, {13.5s, 9.5s}},   {ApplePie, {12.5s, 12.5s}},
       {Pasta, {12.5s, 9.5s}}, {Croquette, {9.5s, 12.5s}}, {FishGrill, {10.5s, 9.5s}},
   };
-  if (const auto own = kOwnLengths.find(dish); own != kOwnLengths.end()) return korean ? own->second.korean : own->second.english;
-  return IsAnyOf(dish, Jajangmyeon, Ramen, Icecream, Sandwich, Mandu, Zzambbong, Macarong, Shusi, FishBread) ? 13.5s : 9.5s;
+  if (const auto own = kOwnLengths.find(dish); own != kOwnLengths.end())
+    return korean ? own->second.korean : own->second.english;
+  return IsAnyOf(dish, Jajangmyeon, Ramen, Icecream, Sandwich, Mandu, Zzambbong, Macarong, Shusi, FishBread) ? 13.5s
+                                                                                                             : 9.5s;
 }
 
 // From when a tap can leave the ending until it ends by itself.
 Seconds EndingLength(GameMode dish) { return IsAnyOf(dish, Sandwich, Hotdog, Mandu) ? 18s : 15s; }
 
 void FadeAllSprites(Obj parent, float alpha) {
-  for (const auto sprite : parent->GetAll<SpriteRenderer>()) Tween::Fade(sprite->Owner(), alpha, GameManager::SCENE_FADETIME);
+  for (const auto sprite : parent->GetAll<SpriteRenderer>())
+    Tween::Fade(sprite->Owner(), alpha, GameManager::SCENE_FADETIME);
 }
 
 }  // namespace
@@ -106,11 +109,9 @@ void GameManager::StartEnding() {
   FadeAllSprites(_cardsParent, 0);
   _endingCardsParent->SetActive(true);
   FadeAllSprites(_endingCardsParent, 1);
-  NewSequence()
-      .Wait(4s)
-      .Call([this] { _repeatGame = true; })
-      .Wait(EndingLength(_currentGameMode))
-      .Call([this] { Util::getInstance().appInfo.IsPackage() ? RepeatGame() : EndGame_LITE(); });
+  NewSequence().Wait(4s).Call([this] { _repeatGame = true; }).Wait(EndingLength(_currentGameMode)).Call([this] {
+    Util::getInstance().appInfo.IsPackage() ? RepeatGame() : EndGame_LITE();
+  });
 }
 
 void GameManager::touchEnded() {
@@ -172,7 +173,8 @@ void GameManager::Leave(int order, std::function<void()> leave) {
 }
 
 Obj GameManager::NewCover(float alpha, int order) {
-  const Obj cover = NewSprite("blind", LoadSprite("default/BackgroundNavyGridSprite"), game_panel, -kDesignCentre, order);
+  const Obj cover =
+      NewSprite("blind", LoadSprite("default/BackgroundNavyGridSprite"), game_panel, -kDesignCentre, order);
   cover->SetScale(1000);
   cover->SetColor(kBlack.WithAlpha(alpha));
   return cover;

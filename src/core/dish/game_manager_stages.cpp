@@ -62,7 +62,8 @@ void GameManager::SettleCharacter(const StageBuild& build) {
     _mainCharacter = _subPanel->GetInChildren<Skeleton>();
   }
   if (build.character != Found) _mainCharacter->Play(1, "1", true);
-  if (build.character == IdlingWithSecond) _subCharacter = Instantiate("Prefab/Character/Mix_" + characterStr, _subPanel);
+  if (build.character == IdlingWithSecond)
+    _subCharacter = Instantiate("Prefab/Character/Mix_" + characterStr, _subPanel);
 }
 
 void GameManager::PlaceEatingCharacter() {
@@ -83,7 +84,8 @@ PageHold GameManager::PagesOfStage(int stage) const {
   }
   const Util& util = Util::getInstance();
   pages.Add(util.GetAtlas(AtlasName::BackGroundAtlas).Probe(BackgroundOf(_currentGameMode, *plan)));
-  for (const std::string& who : {std::string("fleni"), characterStr}) pages.Add(Atlas::Load("CastAtlas")->Probe(who + "_eyes_open"));
+  for (const std::string& who : {std::string("fleni"), characterStr})
+    pages.Add(Atlas::Load("CastAtlas")->Probe(who + "_eyes_open"));
   pages.Add(util.GetAtlas(AtlasName::PourAndChurnAtlas).Probe("5_f_1"));
   util.GetAtlas(StageBuild::For(_currentGameMode, *plan).atlas).HoldPages(Plan().name, pages);
   return pages;
@@ -182,7 +184,8 @@ void GameManager::NextStage() {
   InitGameSetting();
   _cardsParent->SetActive(true);
   const Atlas& backgrounds = Util::getInstance().GetAtlas(AtlasName::BackGroundAtlas);
-  SetSprite(stage_object->Child(kBackground), backgrounds.GetSprite(BackgroundOf(_currentGameMode, CurrentStagePlan())));
+  SetSprite(stage_object->Child(kBackground),
+            backgrounds.GetSprite(BackgroundOf(_currentGameMode, CurrentStagePlan())));
 }
 
 }  // namespace dalomi

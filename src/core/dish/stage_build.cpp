@@ -13,14 +13,20 @@ using AtlasName = Util::AtlasName;
 std::map<std::string, StageAdder> stageAdders;
 
 bool IsEatenFromPlate(GameMode dish) {
-  return IsAnyOf(dish, Cake, SpicyChicken, TTeokbokki, Croquette, Pizza, Cookie, ApplePie, Hamburger, Donut, Sandwich, Macarong, Shusi, FishBread);
+  return IsAnyOf(dish, Cake, SpicyChicken, TTeokbokki, Croquette, Pizza, Cookie, ApplePie, Hamburger, Donut, Sandwich,
+                 Macarong, Shusi, FishBread);
 }
 
 StageBuild PotBuild(GameMode dish, SubGameType variant) {
-  if (variant == SubGameType::Boil_One) return {"Prefab/Boil/Boil", "Boil", AtlasName::BoilAtras, Idling, AfterSetManager};
+  if (variant == SubGameType::Boil_One)
+    return {"Prefab/Boil/Boil", "Boil", AtlasName::BoilAtras, Idling, AfterSetManager};
   const bool is_frying = variant == SubGameType::Boil_Three;
-  if (is_frying && dish == FishBread) return {"Prefab/Boil/Boil_3", "Boil_FishBread", AtlasName::BoilAtras, LeftToStage};
-  const int panel = is_frying ? 3 : IsAnyOf(dish, IceFlake, CurryRice, ApplePie) ? 4 : IsAnyOf(dish, Cookie, Icecream) ? 2 : 1;
+  if (is_frying && dish == FishBread)
+    return {"Prefab/Boil/Boil_3", "Boil_FishBread", AtlasName::BoilAtras, LeftToStage};
+  const int panel = is_frying                                      ? 3
+                    : IsAnyOf(dish, IceFlake, CurryRice, ApplePie) ? 4
+                    : IsAnyOf(dish, Cookie, Icecream)              ? 2
+                                                                   : 1;
   return {fmt::format("Prefab/Boil/Boil_{}", panel), "Boil", AtlasName::BoilAtras, LeftToStage, AfterSetManager};
 }
 
@@ -30,14 +36,10 @@ StageBuild CoatingBuild(GameMode dish) {
     const char* stageClass;
   };
   static const std::map<GameMode, Coating> kCoatings = {
-      {SpicyChicken, {"Chicken", "Powder"}},
-      {LunchBox, {"LunchBox", "Powder"}},
-      {Hotdog, {"Hotdog", "Powder"}},
-      {Croquette, {"Croquette", "Powder_croquette"}},
-      {Mandu, {"Mandu", "Powder_croquette"}},
-      {Candy, {"Candy", "Powder_candy"}},
-      {Donut, {"Donut", "Powder_donut"}},
-      {Macarong, {"Macarong", "Powder_donut"}},
+      {SpicyChicken, {"Chicken", "Powder"}},  {LunchBox, {"LunchBox", "Powder"}},
+      {Hotdog, {"Hotdog", "Powder"}},         {Croquette, {"Croquette", "Powder_croquette"}},
+      {Mandu, {"Mandu", "Powder_croquette"}}, {Candy, {"Candy", "Powder_candy"}},
+      {Donut, {"Donut", "Powder_donut"}},     {Macarong, {"Macarong", "Powder_donut"}},
       {Shusi, {"Shusi", "Powder_shusi"}},
   };
   const Coating& coating = kCoatings.at(dish);
@@ -60,7 +62,8 @@ StageBuild StageBuild::For(GameMode dish, const StagePlan& stage) {
       if (dish == Pizza && stage.isSecondPlay) {
         return {"Prefab/PourAndChurn/PourAndChurn_Pizza", "PourAndChurn_Pizza", AtlasName::PourAndChurnAtlas};
       }
-      return {"Prefab/PourAndChurn/PourAndChurn", "PourAndChurn", AtlasName::PourAndChurnAtlas, Idling, AfterSetManager};
+      return {"Prefab/PourAndChurn/PourAndChurn", "PourAndChurn", AtlasName::PourAndChurnAtlas, Idling,
+              AfterSetManager};
     case GameType::Mix:
       if (dish == IceFlake) return {"Prefab/Mix/Mix_IceFlake", "Mix_IceFlake", AtlasName::MixAtlas, IdlingWithSecond};
       return {"Prefab/Mix/Mix", "Mix", AtlasName::MixAtlas, IdlingWithSecond};
@@ -69,7 +72,8 @@ StageBuild StageBuild::For(GameMode dish, const StagePlan& stage) {
     case GameType::Freeze:
       return {"Prefab/Freeze/Freeze", "Freeze", AtlasName::FreezeAtlas, LeftToStage};
     case GameType::MakeRice:
-      if (stage.variant == SubGameType::Make_Rice) return {"Prefab/MakeRice/MakeRice", "MakeRice", AtlasName::MakeRice, Found};
+      if (stage.variant == SubGameType::Make_Rice)
+        return {"Prefab/MakeRice/MakeRice", "MakeRice", AtlasName::MakeRice, Found};
       return {"Prefab/MakeRice/MakeGimbab", "MakeGimbob", AtlasName::MakeRice, Found};
     case GameType::Deco:
       return {"Prefab/Deco/Deco", "Deco", AtlasName::DecoAtlas};

@@ -21,11 +21,14 @@ class Spokes {
  public:
   Spokes() { Util::ParticleSuffle(_directions); }
 
-  Vec2 Target(int piece, Vec2 spread) const { return (_directions[piece % 8] + Vec2{Jitter(), Jitter()}) * spread * 0.9F; }
+  Vec2 Target(int piece, Vec2 spread) const {
+    return (_directions[piece % 8] + Vec2{Jitter(), Jitter()}) * spread * 0.9F;
+  }
 
  private:
   static constexpr float kSlant = 0.70710677F;
-  std::array<Vec2, 8> _directions{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {kSlant, kSlant}, {kSlant, -kSlant}, {-kSlant, kSlant}, {-kSlant, -kSlant}}};
+  std::array<Vec2, 8> _directions{
+      {{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {kSlant, kSlant}, {kSlant, -kSlant}, {-kSlant, kSlant}, {-kSlant, -kSlant}}};
 };
 
 Sequence Fly(Behaviour& owner, Obj piece, Vec2 target, float speed) {
@@ -113,7 +116,8 @@ void Effect::Scatter(Vec2 at) {
   Tween::Scale(sparkle, 0, 0.5s).OnComplete([sparkle] { Destroy(sparkle); });
 }
 
-void BlingBling::playBlingBling(Vec2 position, Vec2 size, int type, int orderInLayer, float scaleVal, Seconds delay, float cntVal) {
+void BlingBling::playBlingBling(Vec2 position, Vec2 size, int type, int orderInLayer, float scaleVal, Seconds delay,
+                                float cntVal) {
   Owner()->position = position;
   if (type == kBurst) Burst(size, orderInLayer, scaleVal, cntVal);
   if (type == kTwinkle) Twinkle(size, orderInLayer, scaleVal, delay, cntVal);

@@ -49,7 +49,8 @@ class BlingBling : public Behaviour {
   static constexpr int kTwinkle = 1;
   static constexpr int kBurst = 2;
 
-  void playBlingBling(Vec2 position, Vec2 size, int type, int orderInLayer, float scaleVal, Seconds delay, float cntVal);
+  void playBlingBling(Vec2 position, Vec2 size, int type, int orderInLayer, float scaleVal, Seconds delay,
+                      float cntVal);
 
  private:
   void Burst(Vec2 size, int order, float scale, float density);

@@ -23,7 +23,11 @@ void SetBlend(Material& material, BlendFactor source, BlendFactor target) {
 void Painter::Configure(const Data& properties) {
   using enum PaintType;
   properties.Read("paint_type", paintType,
-                  {{"scribble", Scribble}, {"overlay", ScribbleOverlay}, {"line", DrawLine}, {"colourful", DrawColorfulLine}, {"none", None}});
+                  {{"scribble", Scribble},
+                   {"overlay", ScribbleOverlay},
+                   {"line", DrawLine},
+                   {"colourful", DrawColorfulLine},
+                   {"none", None}});
   Sprite source;
   Sprite pen;
   ReadSprite(properties, "source_sprite", source);
@@ -102,12 +106,15 @@ void Painter::ApplyPenMode() {
   if (DrawsLines()) penMat->SetFloat("_FactorA", m_isEraser ? 0 : 1);
   if (m_isEraser) return SetBlend(*penMat, kBlendZero, kBlendOneMinusSourceAlpha);
   SetBlend(*penMat, kBlendSourceAlpha,
-           DrawsLines() ? kBlendOneMinusSourceAlpha : paintType == PaintType::None ? kBlendSourceAlpha : kBlendOne);
+           DrawsLines()                   ? kBlendOneMinusSourceAlpha
+           : paintType == PaintType::None ? kBlendSourceAlpha
+                                          : kBlendOne);
 }
 
 void Painter::SetSourceTex(TextureRef texture) {
   m_sourceTex = std::move(texture);
-  if (const MaterialRef& material = canvasMat2 ? canvasMat2 : canvasMat) material->SetTexture("_SourceTex", m_sourceTex);
+  if (const MaterialRef& material = canvasMat2 ? canvasMat2 : canvasMat)
+    material->SetTexture("_SourceTex", m_sourceTex);
 }
 
 void Painter::SetRenderTexture(TextureRef texture) {
@@ -147,7 +154,8 @@ void Painter::Drawing(Vec2 point, TextureRef rt, bool drawOutside, bool posIsInR
   if (DrawsLines()) penMat->SetColor("_Color", penColor);
   if (previous == current) return;
   m_uv.max = CanvasSize();
-  useVectorGraphic ? VectorGraphicDraw(*rt, previous, current, drawOutside) : LerpDraw(*rt, previous, current, drawOutside);
+  useVectorGraphic ? VectorGraphicDraw(*rt, previous, current, drawOutside)
+                   : LerpDraw(*rt, previous, current, drawOutside);
 }
 
 void Painter::CyclePenColor() {
@@ -164,7 +172,8 @@ void Painter::VectorGraphicDraw(Texture& target, Vec2 from, Vec2 to, bool drawOu
   const TextureRef pen = PenTexture();
   const float radius = brushScale * (pen ? pen->Size().x / 2 : 1);
   // A line's colour is in its material already.
-  if (drawOutside || Intersect({to - radius, to}, m_uv)) target.DrawBand(from, to, radius, DrawsLines() ? kWhite : penColor, *penMat);
+  if (drawOutside || Intersect({to - radius, to}, m_uv))
+    target.DrawBand(from, to, radius, DrawsLines() ? kWhite : penColor, *penMat);
 }
 
 void Painter::LerpDraw(Texture& target, Vec2 from, Vec2 to, bool drawOutside) {
@@ -178,13 +187,15 @@ void Painter::LerpDraw(Texture& target, Vec2 from, Vec2 to, bool drawOutside) {
   }
 }
 
-void Painter::ClickDraw(Vec2 point, TextureRef pen, float penScale, MaterialRef drawMat, TextureRef rt, bool posIsInRectangle) {
+void Painter::ClickDraw(Vec2 point, TextureRef pen, float penScale, MaterialRef drawMat, TextureRef rt,
+                        bool posIsInRectangle) {
   if (!pen) pen = PenTexture();
   if (!rt) rt = m_rt;
   const auto uv = PaintedPoint(point, posIsInRectangle);
   if (!uv || !m_uv.Contains(*uv) || !pen || !rt) return;
   penMat->SetColor("_Color", penColor);
-  rt->Draw(*pen, Rect::Around(Vec2{uv->x, 1 - uv->y} * rt->Size(), pen->Size() * penScale), drawMat ? *drawMat : *penMat);
+  rt->Draw(*pen, Rect::Around(Vec2{uv->x, 1 - uv->y} * rt->Size(), pen->Size() * penScale),
+           drawMat ? *drawMat : *penMat);
 }
 
 void Painter::ClearCanvas(TextureRef rt) {

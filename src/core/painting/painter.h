@@ -45,7 +45,8 @@ class Painter : public Behaviour {
   void Drawing(Vec2 point, TextureRef rt = nullptr, bool drawOutside = true, bool posIsInRectangle = false);
   void EndDraw() { m_prevMousePosition.reset(); }
   // One stamp. Null arguments are the pen's own texture and material, and the canvas.
-  void ClickDraw(Vec2 point, TextureRef pen, float penScale, MaterialRef drawMat, TextureRef rt, bool posIsInRectangle = false);
+  void ClickDraw(Vec2 point, TextureRef pen, float penScale, MaterialRef drawMat, TextureRef rt,
+                 bool posIsInRectangle = false);
   void ClearCanvas(TextureRef rt = nullptr);
   // To how the present mode starts: full for an eraser, otherwise empty.
   void ResetCanvas(TextureRef rt = nullptr);

@@ -57,7 +57,8 @@ void PainterProgressChecker::ClickDraw(Vec2 point, bool isReverse) {
   std::erase_if(from, is_near);
 }
 
-void PainterProgressChecker::SetDataByTexture(const Texture& texture, const Texture& penTexture, float brushScale, std::uint8_t minAlpha) {
+void PainterProgressChecker::SetDataByTexture(const Texture& texture, const Texture& penTexture, float brushScale,
+                                              std::uint8_t minAlpha) {
   const glm::ivec2 grid(penTexture.Size() * brushScale * 0.25F);
   const glm::ivec2 size(texture.Size());
   checkData.checkPoints.clear();

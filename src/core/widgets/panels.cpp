@@ -23,7 +23,8 @@ void MyAlert::setAlert(const std::string& msgStr, const std::string& leftStr, co
   setAlert(1, kDesignCentre, msgStr, leftStr, rightStr);
 }
 
-void MyAlert::setAlert(float scale, Vec2 bgPos, const std::string& msgStr, const std::string& leftStr, const std::string& rightStr) {
+void MyAlert::setAlert(float scale, Vec2 bgPos, const std::string& msgStr, const std::string& leftStr,
+                       const std::string& rightStr) {
   Owner()->SetScale(1);
   Owner()->position = {0, 0};
   const Obj box = Owner()->Child("Bg");
@@ -67,7 +68,9 @@ void ImagePopup::OnCreate() {
   OnUpdate();
 }
 
-void ImagePopup::OnUpdate() { confirmButton->Get<Image>()->size.x = confirmText->Get<Text>()->size.x + kConfirmPadding; }
+void ImagePopup::OnUpdate() {
+  confirmButton->Get<Image>()->size.x = confirmText->Get<Text>()->size.x + kConfirmPadding;
+}
 
 void ImagePopup::DestroyPopup() {
   if (onDestroyed) onDestroyed();

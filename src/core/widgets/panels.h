@@ -15,7 +15,8 @@ class MyAlert : public Behaviour {
 
   // An empty text hides its button.
   void setAlert(const std::string& msgStr, const std::string& leftStr, const std::string& rightStr);
-  void setAlert(float scale, Vec2 bgPos, const std::string& msgStr, const std::string& leftStr, const std::string& rightStr);
+  void setAlert(float scale, Vec2 bgPos, const std::string& msgStr, const std::string& leftStr,
+                const std::string& rightStr);
   void onClickLeftBtn() { Answer(kLeft); }
   void onClickRightBtn() { Answer(kRight); }
 

@@ -17,7 +17,7 @@ constexpr float kSwollenScale = 115;
 constexpr std::string_view kPlaced = "complete";
 
 constexpr std::array<Vec2, 11> kShelfSlots = {
-    FromTop(160, 129), FromTop(160, 294), FromTop(105, 456), FromTop(289, 456), FromTop(477, 129), FromTop(665, 129),
+    FromTop(160, 129),  FromTop(160, 294), FromTop(105, 456),  FromTop(289, 456), FromTop(477, 129), FromTop(665, 129),
     FromTop(1072, 107), FromTop(974, 272), FromTop(1163, 272), FromTop(974, 441), FromTop(1163, 441)};
 
 Vec2 StickerPlace(int sticker) { return FromTop(251 + 194 * static_cast<float>(sticker), 619); }
@@ -61,7 +61,8 @@ void PrepareFood::SetFood(int) {
   StartRoutine(HintAction(), "HintAction");
   for (int k = 0; k < SUCCESSCOMPLETE; ++k) {
     const Sprite sprite = StageSprite(fmt::format("{}_d_{}", DishNumber(), k + 1));
-    _foodStuffStickerList.push_back(NewSprite(fmt::format("FoodSticker_{}", k), sprite, _foodStuffStickerPanel, StickerPlace(k), kStickerOrder));
+    _foodStuffStickerList.push_back(
+        NewSprite(fmt::format("FoodSticker_{}", k), sprite, _foodStuffStickerPanel, StickerPlace(k), kStickerOrder));
   }
 }
 

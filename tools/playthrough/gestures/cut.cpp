@@ -1,0 +1,7 @@
+#include "playthrough/gestures.h"
+
+namespace dalomi {
+
+void AddCutGestures(GestureTable&) {}
+
+}  // namespace dalomi

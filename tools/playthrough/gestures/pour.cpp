@@ -1,0 +1,7 @@
+#include "playthrough/gestures.h"
+
+namespace dalomi {
+
+void AddPourGestures(GestureTable&) {}
+
+}  // namespace dalomi
