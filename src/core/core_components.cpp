@@ -6,6 +6,7 @@
 #include "core/effects/click_particle.h"
 #include "core/effects/my_skeleton.h"
 #include "core/painting/painter_progress_checker.h"
+#include "core/stage/collider_check.h"
 #include "core/widgets/buttons.h"
 #include "core/widgets/panels.h"
 
@@ -19,6 +20,7 @@ void RegisterCoreComponents() {
   RegisterComponent<BlingBling>("BlingBling");
   RegisterComponent<CardObject>("CardObject");
   RegisterComponent<ClickParticle>("ClickParticle");
+  RegisterComponent<ColliderCheck>("ColliderCheck");
   RegisterComponent<DarkBG>("DarkBG");
   RegisterComponent<Effect>("Effect");
   RegisterComponent<EffectNarrationManager>("EffectNarrationManager");
