@@ -1,0 +1,132 @@
+#include "core/app/menu_state.h"
+#include "core/core_components.h"
+#include "core/effects/my_skeleton.h"
+#include "core/effects/sparkles.h"
+#include "core/painting/painter_progress_checker.h"
+#include "core/widgets/buttons.h"
+#include "core/widgets/messages.h"
+#include "core/widgets/panels.h"
+#include "support/world_test.h"
+
+namespace dalomi {
+namespace {
+
+using testing::ElementsAre;
+
+class Core : public WorldTest {
+ protected:
+  Core() {
+    RegisterCoreComponents();
+    Util::getInstance()._atlasDict["CommonAtlas"] = Atlas::Load("CommonAtlas");
+  }
+  // A canvas of 400 by 200 about (500, 300), with check points all over it.
+  Obj NewCanvas(std::string_view painter_properties) {
+    const Obj panel = Build(Data::Parse(fmt::format(R"({{"at": [500, 300], "scale": 100, "components": [
+        {{"type": "Painter", "size": [400, 200], {}}}, {{"type": "PainterProgressChecker", "box": [380, 180]}}]}})", painter_properties)));
+    Step();
+    return panel;
+  }
+  static int AlphaAt(Obj panel, Vec2 world_point) {
+    return panel->Get<Painter>()->renderTexture()->GetPixels().At(static_cast<int>(world_point.x) - 300, 400 - static_cast<int>(world_point.y))[3];
+  }
+};
+
+TEST_F(Core, OnlyTheExactIdentifiersMakeASingleDishApp) {
+  using enum Constants::GameSubject;
+  for (const auto& [id, type] : {std::pair{kPizzaAppId, Pizza}, {kUhmukUdongAppId, UhmukUdong}, {"com.mubra.dalomi.cook.uhmukudong", Pack}}) {
+    world.applicationId = id;
+    AppInfo info;
+    Util::LoadAppInfoJsonData(info);
+    EXPECT_EQ(info.buildType, type) << id;
+  }
+}
+
+TEST_F(Core, APicturesNameRunsFromTheSlashBeforeItsFirstPng) {
+  for (const auto& [url, name] : {std::pair{"images/icons/more1.png", "more1.png"}, {"more1.png", ""}, {"a/b.png/c.png", "b.png/c.png"}, {"a/b.jpg", ""}}) {
+    EXPECT_EQ(Util::get_img_name(url), name);
+  }
+}
+
+TEST_F(Core, AnAlertGrowsWithItsMessageAndAnswersOnce) {
+  const auto alert = Instantiate(Util::getInstance().alertPrefab)->Get<MyAlert>();
+  alert->setAlert(MyString.MSG_Network_Fail, MyString.Yes, MyString.No);
+  alert->alertEvent = [this](int button) { notes.push_back(std::to_string(button)); };
+  const Obj box = alert->Owner()->Child("Bg");
+  EXPECT_EQ(box->Get<Image>()->size.y, box->Child("msg")->Get<Text>()->PreferredHeight() + 180);
+  Wait(0.5s);
+  Tap({20, 20});
+  EXPECT_TRUE(Input::IsOverWidget());
+  Tap(box->Child("right_btn")->WorldPosition());
+  EXPECT_FALSE(alert);
+  EXPECT_THAT(notes, ElementsAre("1"));
+}
+
+TEST_F(Core, ASwellingButtonCountsEachReturnOfTheFingerAndClicksOnlyUnderIt) {
+  NewImage("button", nullptr, nullptr, {100, 100})->Add<MubraButton>()->onClick = Note("click");
+  MenuState::HIDDENCNT = 52;
+  world.input.Press({100, 100});
+  Step();
+  for (const float x : {300, 100}) {
+    world.input.Move({x, 100});
+    Step();
+  }
+  world.input.Release();
+  Step();
+  EXPECT_EQ(MenuState::HIDDENCNT, 0);
+  EXPECT_THAT(notes, ElementsAre("click@4"));
+}
+
+TEST_F(Core, AnInterruptedSkeletonFadeKeepsItsRecordedStart) {
+  const Obj figure = NewObject("figure");
+  figure->Add<Skeleton>();
+  const auto fader = figure->Add<MySkeleton>();
+  fader->fadeTo(0, 1s);
+  Wait(0.5s);
+  fader->fadeTo(1, 1s);
+  Wait(1.1s);
+  EXPECT_NEAR(figure->Alpha(), 0.5, 0.01);
+  FadeSkeleton(figure, 1, 1s);
+  Wait(1.1s);
+  EXPECT_NEAR(figure->Alpha(), 1, 0.001);
+}
+
+TEST_F(Core, EveryKindOfSparkleClearsItselfAway) {
+  const Obj canvas = NewObject("canvas");
+  canvas->Add<Effect>();
+  world.input.Press({100, 100});
+  for (float x = 100; x < 400; x += 30) {
+    world.input.Move({x, 100});
+    Step();
+  }
+  EXPECT_GT(canvas->ChildCount(), 3);
+  Instantiate("Prefab/Particle/RightParticle", canvas)->Get<RightParticle>()->ShowRightParticle({0, 0}, false, 1, true);
+  Instantiate("Prefab/Particle/ClickParticle", canvas);
+  for (const int type : {BlingBling::kBurst, BlingBling::kTwinkle}) {
+    const Obj bling = NewObject("bling", canvas);
+    bling->Add<BlingBling>()->playBlingBling({0, 0}, {140, 70}, type, 1, 1, 0s, 1);
+    EXPECT_EQ(bling->ChildCount(), type == BlingBling::kBurst ? 12 : 6);
+  }
+  Wait(1s);
+  EXPECT_EQ(canvas->ChildCount(), 0);
+}
+
+TEST_F(Core, PaintingAndErasingChangePixelsAndCoverageFollowsTheFinger) {
+  for (const bool erases : {false, true}) {
+    const Obj panel = NewCanvas(erases ? R"("eraser": true)" : R"("stamps": true)");
+    const int untouched = erases ? 255 : 0;
+    PaintAt(panel, {320, 350});
+    PaintAt(panel, {320, 350});
+    EXPECT_EQ(AlphaAt(panel, {320, 350}), untouched) << "a still finger does nothing";
+    EXPECT_EQ(PaintProgress(panel), 0);
+
+    PaintAt(panel, {680, 350});
+    EndPainting(panel);
+    PaintAt(panel, {320, 230});
+    EXPECT_EQ(AlphaAt(panel, {500, 350}), 255 - untouched);
+    EXPECT_EQ(AlphaAt(panel, {400, 260}), untouched) << "strokes are not joined";
+    EXPECT_NEAR(PaintProgress(panel), 3.0 / 7, 0.05);
+  }
+}
+
+}  // namespace
+}  // namespace dalomi

@@ -1,0 +1,140 @@
+#include <SDL.h>
+
+#include "engine/platform/window.h"
+#include "support/world_test.h"
+
+namespace dalomi {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+MATCHER_P(Looks, color, "") {
+  const Color off = arg - color;
+  *result_listener << "it is " << arg.r << ", " << arg.g << ", " << arg.b;
+  return std::abs(off.r) + std::abs(off.g) + std::abs(off.b) < 0.03F;
+}
+
+// Draws with the game's own renderer, on black.
+class Drawing : public WorldTest {
+ protected:
+  // 100 by 100 about its pivot.
+  static Sprite Square(Color color) {
+    const Rect area = Rect::Around({0, 0}, {100, 100});
+    auto page = std::make_shared<Page>(Page{.size = {150, 150}, .decode = [color] { return Pixels(150, 150, color); }});
+    return std::make_shared<SpriteData>(SpriteData{.page = page, .rect = {{0, 0}, {150, 150}}, .quad = area, .bounds = area});
+  }
+  Color At(int x, int y) { return window.Capture(world).ColorAt(x, 720 - y); }
+
+  Window window{{.isOffscreen = true}};
+};
+
+TEST_F(Drawing, SpritesLieByOrderThenByTreeAndBlend) {
+  NewSprite("front", Square(kRed), nullptr, {100, 100}, 2)->SetAlpha(0.5F);
+  NewSprite("hidden", Square(kWhite), nullptr, {150, 100}, 1);
+  NewSprite("back", Square(kBlue), nullptr, {150, 100}, 1);
+  EXPECT_THAT(At(120, 100), Looks(Color{0.5F, 0, 0.5F}));
+  EXPECT_THAT(At(180, 100), Looks(kBlue));
+}
+
+TEST_F(Drawing, MasksShowInsideSpritesAndHideOutsideOnes) {
+  NewSprite("inside", Square(kRed), nullptr, {100, 100})->Get<SpriteRenderer>()->masking = Masking::Inside;
+  NewSprite("outside", Square(kBlue), nullptr, {200, 100})->Get<SpriteRenderer>()->masking = Masking::Outside;
+  const Obj mask = NewObject("mask");
+  mask->Add<SpriteMask>()->sprite = Square(kWhite);
+  mask->position = {150, 100};
+  mask->SetScale(100);
+  for (const auto& [x, color] : {std::pair{75, kBlack}, {125, kRed}, {175, kBlack}, {225, kBlue}}) EXPECT_THAT(At(x, 100), Looks(color)) << x;
+  mask->SetActive(false);
+  EXPECT_THAT(At(125, 100), Looks(kBlack));
+  EXPECT_THAT(At(175, 100), Looks(kBlue));
+}
+
+TEST_F(Drawing, ErasingUncoversWhatLiesBelow) {
+  NewSprite("flesh", Square(kBlue), nullptr, {100, 100});
+  const TextureRef strokes = NewRenderTexture(100, 100);
+  strokes->Clear(kWhite);
+  const auto peel = NewObject("peel")->Add<QuadRenderer>();
+  peel->Owner()->position = {100, 100};
+  peel->Owner()->SetScale(100);
+  peel->material = std::make_shared<Material>();
+  peel->material->SetTexture("_SourceTex", TextureOf(Square(kRed)));
+  peel->material->SetTexture("_RenderTex", strokes);
+  EXPECT_THAT(At(100, 130), Looks(kRed));
+
+  Material eraser;
+  eraser.SetFloat("_BlendSrc", kBlendZero);
+  strokes->DrawBand({20, 20}, {80, 20}, 10, kWhite, eraser);
+  EXPECT_THAT(At(100, 130), Looks(kBlue));
+  EXPECT_THAT(At(100, 70), Looks(kRed));
+}
+
+TEST_F(Drawing, AFilledImageShowsItsShareFromItsSide) {
+  using From = Image::FillFrom;
+  const auto image = NewImage("bar", Square(kRed), nullptr, {100, 100})->Get<Image>();
+  image->SetFill(0.25F);
+  for (const auto& [from, way] : {std::pair{From::Left, glm::ivec2{-1, 0}}, {From::Right, {1, 0}}, {From::Bottom, {0, -1}}, {From::Top, {0, 1}}}) {
+    image->fillFrom = from;
+    EXPECT_THAT(At(100 + way.x * 28, 100 + way.y * 28), Looks(kRed));
+    EXPECT_THAT(At(100 + way.x * 22, 100 + way.y * 22), Looks(kBlack));
+  }
+}
+
+// A font without Korean would draw the same box for both syllables.
+TEST_F(Drawing, KoreanSyllablesHaveTheirOwnShapesAndColours) {
+  const auto text = NewObject("text")->Add<Text>();
+  text->Owner()->position = {100, 100};
+  text->fontSize = 60;
+  const auto red_pixels = [&](const std::string& syllable) {
+    text->text = "<color=red>" + syllable + "</color>";
+    return std::ranges::count(window.Capture(world).data, Rgba{255, 0, 0, 255});
+  };
+  EXPECT_GT(red_pixels("그"), 200);
+  EXPECT_GT(red_pixels("뿔"), red_pixels("그") * 3 / 2);
+}
+
+TEST_F(Drawing, ASkeletonsPictureSwingsWithItsBoneAndMirrors) {
+  auto data = std::make_shared<SkeletonData>("arm", Data::Parse(R"({
+    "bones": [{"name": "root", "parent": -1}, {"name": "hand", "parent": 0, "at": [200, 0]}],
+    "slots": [{"name": "hand", "bone": 1}],
+    "animations": {"up": {"length": 1, "timelines": [{"kind": "turn", "target": 0, "keys": [[0, 0], [1, 90]]}]}}})"));
+  data->setupPose.slots[0].picture = Square(kRed);
+  const auto skeleton = NewObject("arm")->Add<Skeleton>();
+  skeleton->Owner()->position = {400, 300};
+  skeleton->Owner()->scale = {-100, 100};
+  skeleton->SetData(data);
+  skeleton->Play(0, "up", false);
+  EXPECT_THAT(At(200, 300), Looks(kRed));
+  Wait(1s);
+  EXPECT_THAT(At(200, 300), Looks(kBlack));
+  EXPECT_THAT(At(400, 500), Looks(kRed));
+}
+
+TEST_F(Drawing, ATrailFollowsItsObjectAndExpires) {
+  const Obj finger = NewObject("finger");
+  finger->position = {100, 100};
+  finger->Add<Trail>()->startColor = kRed;
+  Tween::Move(finger, {300, 100}, 0.2s).Ease(Linear);
+  Wait(0.2s);
+  EXPECT_GT(At(250, 100).r, 0.8F);
+  Wait(0.5s);
+  EXPECT_THAT(At(250, 100), Looks(kBlack));
+}
+
+TEST_F(Drawing, OnlyTheFirstFingerIsThePointerAndLosingFocusLiftsIt) {
+  const auto send = [&](SDL_Event event) {
+    SDL_PushEvent(&event);
+    window.PumpEvents(world);
+    Step();
+  };
+  send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.25F, .y = 0.25F}});
+  send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 8, .x = 0.9F, .y = 0.9F}});
+  send({.tfinger = {.type = SDL_FINGERUP, .fingerId = 8, .x = 0.9F, .y = 0.9F}});
+  EXPECT_TRUE(Input::Held());
+  EXPECT_EQ(Input::Position(), Vec2(320, 540));
+  send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+  EXPECT_TRUE(Input::Released());
+}
+
+}  // namespace
+}  // namespace dalomi

@@ -1,0 +1,100 @@
+#include "sound/bgm_manager.h"
+#include "sound/effect_narration_manager.h"
+#include "support/world_test.h"
+
+namespace dalomi {
+namespace {
+
+using State = AudioSource::State;
+
+class Sound : public WorldTest {
+ protected:
+  Sound() {
+    RegisterComponent<EffectNarrationManager>("EffectNarrationManager");
+    RegisterComponent<BGMManager>("BGMManager");
+    sounds = Instantiate("Prefab/SoundEffect/EffectNarrationManager_Cake_en")->Get<EffectNarrationManager>();
+    music = Instantiate("Prefab/etc/BgmManager")->Get<BGMManager>();
+  }
+  static Handle<AudioSource> Playing(std::string_view name) { return FindObject(name)->Get<AudioSource>(); }
+  Handle<AudioSource> Track() const { return music->Owner()->Get<AudioSource>(); }
+  std::string TrackName() const { return Track()->GetClip() ? Track()->GetClip()->name : ""; }
+
+  Handle<EffectNarrationManager> sounds;
+  Handle<BGMManager> music;
+};
+
+TEST_F(Sound, AnEffectIsNotDoubledUnlessAskedAndOnlyALoopOutlastsItsClip) {
+  sounds->PlayEffectSound("eff_card");
+  sounds->PlayEffectSound("eff_card");
+  EXPECT_EQ(FindAllWithTag(kEffectSoundTag).size(), 1U);
+  sounds->PlayEffectSound("eff_card", true);
+  sounds->PlayEffectSound("eff_6_1", false, true);
+  EXPECT_EQ(FindAllWithTag(kEffectSoundTag).size(), 3U);
+  Wait(sounds->EffectSoundGetLength("eff_card"));
+  EXPECT_FALSE(FindObject("eff_card"));
+  Wait(20s);
+  EXPECT_EQ(Playing("eff_6_1")->GetState(), State::Playing);
+  sounds->StopEffectSound("eff_6_1");
+  Step();
+  EXPECT_FALSE(FindWithTag(kEffectSoundTag));
+}
+
+TEST_F(Sound, APauseSparesTheButtonAndAResumeStartsAWaitingLineEarly) {
+  sounds->PlayEffectSound(kButtonSound);
+  sounds->PlayEffectSound("eff_card");
+  music->StartRoutine(sounds->PlayCoroutineNarrationSound("narr_cake_02_en", "", "", 1s));
+  sounds->PauseAllSound();
+  EXPECT_EQ(Playing(kButtonSound)->GetState(), State::Playing);
+  EXPECT_EQ(Playing("eff_card")->GetState(), State::Paused);
+  EXPECT_EQ(Playing("narr_cake_02_en")->GetState(), State::Stopped);
+  sounds->PlayAllSound();
+  EXPECT_EQ(Playing("eff_card")->Starts(), 1);
+  Wait(1s);
+  EXPECT_EQ(Playing("narr_cake_02_en")->Starts(), 2);
+}
+
+TEST_F(Sound, ALineFadesOutInFourteenPassesAndAnUnknownOneIsASecondOfSilence) {
+  music->StartRoutine(sounds->PlayCoroutineNarrationSound("narr_cake_01_en", "", "", 0s));
+  music->StartRoutine(sounds->PlayCoroutineNarrationSound("narr_pizza_01_en", "", "", 0s));
+  music->StartRoutine(sounds->StopNarrationSound("narr_cake_01_en", false));
+  EXPECT_TRUE(Playing("narr_pizza_01_en")->GetClip()->file.empty()) << "it is not in the cake's set";
+  Step(77);
+  EXPECT_FALSE(FindObject("narr_pizza_01_en"));
+  EXPECT_TRUE(FindObject("narr_cake_01_en"));
+  Step();
+  EXPECT_FALSE(FindObject("narr_cake_01_en"));
+}
+
+TEST_F(Sound, EveryLineOfEveryDishHasAClipInBothLanguages) {
+  ASSERT_EQ(sounds->_narrStrList.size(), 30U);
+  for (const auto& [dish, korean] : sounds->_narrStrList) {
+    for (int column = 0; column <= EffectNarrationManager::kNarrationColumns; ++column) {
+      const std::string ko = sounds->NarrationLine(true, dish, column);
+      const std::string en = sounds->NarrationLine(false, dish, column);
+      EXPECT_TRUE(ko.empty() ? en.empty() : FindClip("narration_ko", ko) && FindClip("narration_en", en)) << dish << " " << column;
+    }
+  }
+}
+
+TEST_F(Sound, MusicFadesFromTheOpeningTrackThenWalksItsRowAndStaysOnTheLastSlot) {
+  constexpr int kJajangmyeon = 1;
+  music->Setting(kJajangmyeon);
+  music->PlayBgm(false, BGMManager::kNextSlot);
+  Wait(1s);
+  EXPECT_EQ(TrackName(), "music_19");
+  EXPECT_EQ(Track()->Volume(), 1);
+  music->PlayBgm(true, 7);
+  Wait(0.8s);
+  EXPECT_EQ(TrackName(), "music_19");
+  Wait(1.2s);
+  EXPECT_EQ(TrackName(), "music_5");
+  EXPECT_EQ(Track()->Volume(), 1);
+  music->PlayBgm(false, 9);
+  const int starts = Track()->Starts();
+  music->PlayBgm(false, BGMManager::kNextSlot);
+  EXPECT_EQ(TrackName(), "music_25");
+  EXPECT_EQ(Track()->Starts(), starts);
+}
+
+}  // namespace
+}  // namespace dalomi
