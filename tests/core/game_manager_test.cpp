@@ -19,7 +19,8 @@ TEST(Opening, LastsItsOwnTimeAndTakesNeitherEarlyTapsNorTheBackKey) {
     const char* lang;
     Seconds length;
   };
-  for (const Case& c : {Case{"Omurice", "en", 11.5s}, Case{"Omurice", "ko", 15.5s}, Case{"Croquette", "en", 14.5s}, Case{"Candy", "ko", 18s}}) {
+  for (const Case& c : {Case{"Omurice", "en", 11.5s}, Case{"Omurice", "ko", 15.5s}, Case{"Croquette", "en", 14.5s},
+                        Case{"Candy", "ko", 18s}}) {
     DishRun run({.dish = c.dish, .lang = c.lang});
     StepsUntil(run, [] { return static_cast<bool>(FindObject("Level_0")); });
     const std::int64_t start = Time::Frame();
@@ -68,7 +69,8 @@ TEST(StageChange, BurstsAtTheFrontOfTheCanvasCostTheSceneNoneOfItsOwnChildren) {
   run.Child().Wait(3.9s);
   for (int i = 0; i < 3; ++i) run.Game().ShowRightParticle(kDesignCentre, true, false, 0, false);
   run.Child().Wait(1s);
-  for (const char* own : {"CoverImage", "LodingImg", "BlingBling"}) EXPECT_TRUE(run.Game().canvas->FindChild(own)) << own;
+  for (const char* own : {"CoverImage", "LodingImg", "BlingBling"})
+    EXPECT_TRUE(run.Game().canvas->FindChild(own)) << own;
 }
 
 TEST(Pause, TheOptionButtonPausesAndNoGivesEachSkeletonItsOwnSpeedBack) {

@@ -22,18 +22,21 @@ class Core : public WorldTest {
   // A canvas of 400 by 200 about (500, 300), with check points all over it.
   Obj NewCanvas(std::string_view painter_properties) {
     const Obj panel = Build(Data::Parse(fmt::format(R"({{"at": [500, 300], "scale": 100, "components": [
-        {{"type": "Painter", "size": [400, 200], {}}}, {{"type": "PainterProgressChecker", "box": [380, 180]}}]}})", painter_properties)));
+        {{"type": "Painter", "size": [400, 200], {}}}, {{"type": "PainterProgressChecker", "box": [380, 180]}}]}})",
+                                                    painter_properties)));
     Step();
     return panel;
   }
   static int AlphaAt(Obj panel, Vec2 world_point) {
-    return panel->Get<Painter>()->renderTexture()->GetPixels().At(static_cast<int>(world_point.x) - 300, 400 - static_cast<int>(world_point.y))[3];
+    return panel->Get<Painter>()->renderTexture()->GetPixels().At(static_cast<int>(world_point.x) - 300,
+                                                                  400 - static_cast<int>(world_point.y))[3];
   }
 };
 
 TEST_F(Core, OnlyTheExactIdentifiersMakeASingleDishApp) {
   using enum Constants::GameSubject;
-  for (const auto& [id, type] : {std::pair{kPizzaAppId, Pizza}, {kUhmukUdongAppId, UhmukUdong}, {"com.mubra.dalomi.cook.uhmukudong", Pack}}) {
+  for (const auto& [id, type] :
+       {std::pair{kPizzaAppId, Pizza}, {kUhmukUdongAppId, UhmukUdong}, {"com.mubra.dalomi.cook.uhmukudong", Pack}}) {
     world.applicationId = id;
     AppInfo info;
     Util::LoadAppInfoJsonData(info);
@@ -42,7 +45,10 @@ TEST_F(Core, OnlyTheExactIdentifiersMakeASingleDishApp) {
 }
 
 TEST_F(Core, APicturesNameRunsFromTheSlashBeforeItsFirstPng) {
-  for (const auto& [url, name] : {std::pair{"images/icons/more1.png", "more1.png"}, {"more1.png", ""}, {"a/b.png/c.png", "b.png/c.png"}, {"a/b.jpg", ""}}) {
+  for (const auto& [url, name] : {std::pair{"images/icons/more1.png", "more1.png"},
+                                  {"more1.png", ""},
+                                  {"a/b.png/c.png", "b.png/c.png"},
+                                  {"a/b.jpg", ""}}) {
     EXPECT_EQ(Util::get_img_name(url), name);
   }
 }
@@ -94,7 +100,7 @@ TEST_F(Core, EveryKindOfSparkleClearsItselfAway) {
   const Obj canvas = NewObject("canvas");
   canvas->Add<Effect>();
   world.input.Press({100, 100});
-  for (float x = 100; x < 400; x += 30) {
+  for (float x = 100; x < 700; x += 30) {
     world.input.Move({x, 100});
     Step();
   }

@@ -22,7 +22,8 @@ class Drawing : public WorldTest {
   static Sprite Square(Color color) {
     const Rect area = Rect::Around({0, 0}, {100, 100});
     auto page = std::make_shared<Page>(Page{.size = {150, 150}, .decode = [color] { return Pixels(150, 150, color); }});
-    return std::make_shared<SpriteData>(SpriteData{.page = page, .rect = {{0, 0}, {150, 150}}, .quad = area, .bounds = area});
+    return std::make_shared<SpriteData>(
+        SpriteData{.page = page, .rect = {{0, 0}, {150, 150}}, .quad = area, .bounds = area});
   }
   Color At(int x, int y) { return window.Capture(world).ColorAt(x, 720 - y); }
 
@@ -44,7 +45,8 @@ TEST_F(Drawing, MasksShowInsideSpritesAndHideOutsideOnes) {
   mask->Add<SpriteMask>()->sprite = Square(kWhite);
   mask->position = {150, 100};
   mask->SetScale(100);
-  for (const auto& [x, color] : {std::pair{75, kBlack}, {125, kRed}, {175, kBlack}, {225, kBlue}}) EXPECT_THAT(At(x, 100), Looks(color)) << x;
+  for (const auto& [x, color] : {std::pair{75, kBlack}, {125, kRed}, {175, kBlack}, {225, kBlue}})
+    EXPECT_THAT(At(x, 100), Looks(color)) << x;
   mask->SetActive(false);
   EXPECT_THAT(At(125, 100), Looks(kBlack));
   EXPECT_THAT(At(175, 100), Looks(kBlue));
@@ -73,7 +75,10 @@ TEST_F(Drawing, AFilledImageShowsItsShareFromItsSide) {
   using From = Image::FillFrom;
   const auto image = NewImage("bar", Square(kRed), nullptr, {100, 100})->Get<Image>();
   image->SetFill(0.25F);
-  for (const auto& [from, way] : {std::pair{From::Left, glm::ivec2{-1, 0}}, {From::Right, {1, 0}}, {From::Bottom, {0, -1}}, {From::Top, {0, 1}}}) {
+  for (const auto& [from, way] : {std::pair{From::Left, glm::ivec2{-1, 0}},
+                                  {From::Right, {1, 0}},
+                                  {From::Bottom, {0, -1}},
+                                  {From::Top, {0, 1}}}) {
     image->fillFrom = from;
     EXPECT_THAT(At(100 + way.x * 28, 100 + way.y * 28), Looks(kRed));
     EXPECT_THAT(At(100 + way.x * 22, 100 + way.y * 22), Looks(kBlack));

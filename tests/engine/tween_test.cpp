@@ -68,7 +68,8 @@ TEST_F(Tweens, TurnsTakeTheShortWayUnlessFull) {
     Turn turn;
     float halfWay;
   };
-  for (const Case& c : {Case{0, 270, Turn::Shortest, -45}, Case{350, 10, Turn::Shortest, 0}, Case{360, 360, Turn::Full, 180}}) {
+  for (const Case& c :
+       {Case{0, 270, Turn::Shortest, -45}, Case{350, 10, Turn::Shortest, 0}, Case{360, 360, Turn::Full, 180}}) {
     thing->angle = c.from;
     Tween::Rotate(thing, c.to, 1s, c.turn).Ease(Linear);
     Step(30);

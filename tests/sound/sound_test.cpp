@@ -71,7 +71,8 @@ TEST_F(Sound, EveryLineOfEveryDishHasAClipInBothLanguages) {
     for (int column = 0; column <= EffectNarrationManager::kNarrationColumns; ++column) {
       const std::string ko = sounds->NarrationLine(true, dish, column);
       const std::string en = sounds->NarrationLine(false, dish, column);
-      EXPECT_TRUE(ko.empty() ? en.empty() : FindClip("narration_ko", ko) && FindClip("narration_en", en)) << dish << " " << column;
+      EXPECT_TRUE(ko.empty() ? en.empty() : FindClip("narration_ko", ko) && FindClip("narration_en", en))
+          << dish << " " << column;
     }
   }
 }

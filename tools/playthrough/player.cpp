@@ -20,6 +20,7 @@ void CollectShown(Obj parent, std::string_view prefix, std::vector<Obj>& found) 
 
 void Player::Step(int steps) {
   for (int i = 0; i < steps; ++i) {
+    if (beforeStep) beforeStep();
     _world.Step();
     if (onStep) onStep();
   }

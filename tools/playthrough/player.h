@@ -66,6 +66,7 @@ class Player {
   // Names what it is about to do, for screenshots and for the report of a stall.
   void Begin(const std::string& step_name) { stepName = step_name; }
   std::string stepName;
+  std::function<void()> beforeStep;
   // Called after every step of the world. It may throw, to take the player away from a gesture.
   std::function<void()> onStep;
 

@@ -30,6 +30,7 @@ class TextureCache {
   Found Get(const std::shared_ptr<const Page>& page, int halvings, bool must_be_exact);
   SDL_Texture* Get(const TextureRef& texture);
   void EndFrame(bool prefetches);
+  int DecodingCount() const;
 
  private:
   struct PageCopy {
@@ -49,7 +50,6 @@ class TextureCache {
   PageCopy& Want(const std::shared_ptr<const Page>& page, int halvings);
   void Upload(PageCopy& copy, int halvings);
   GpuTexture NewTexture(const Pixels& pixels);
-  int DecodingCount() const;
 
   SDL_Renderer* _renderer;
   std::map<std::pair<const Page*, int>, PageCopy> _pages;

@@ -115,6 +115,8 @@ void Window::Present(World& world) {
   SDL_RenderPresent(_sdlRenderer);
 }
 
+bool Window::IsLoading() const { return _renderer->IsLoading(); }
+
 void Window::Finish() {
   const SDL_Rect corner{0, 0, 1, 1};
   Rgba pixel;

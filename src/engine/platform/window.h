@@ -34,6 +34,8 @@ class Window {
   void Present(World& world);
   // Returns once everything presented has really been drawn.
   void Finish();
+  // Whether pages are still being decoded ahead of need.
+  bool IsLoading() const;
   // Draws the world and reads the picture back.
   Pixels Capture(World& world);
 

@@ -1,0 +1,148 @@
+// Plays the thirty dishes twice, really drawing in stretches that cover every stage and every stage change, and prints
+// one JSON object. With --worst it also lists the slowest frames on standard error.
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <numeric>
+#include <thread>
+
+#include "engine/platform/window.h"
+#include "playthrough/dish_run.h"
+
+namespace dalomi {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kStepsToNextStage = 4 * kStepsPerSecond;
+constexpr int kDrawnBeforeChange = 4;
+constexpr int kDrawnAfterChange = 12;
+constexpr int kStretchLength = 6;
+constexpr int kStretchPeriod = 4 * kStepsPerSecond;
+
+float MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+}
+
+float PeakRssMib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<float>(usage.ru_maxrss) / 1024;
+}
+
+// Counts times by the hundredth of a millisecond, so that it takes no more memory as the run goes on.
+class Times {
+ public:
+  void Add(float milliseconds) {
+    ++_counts[std::min(static_cast<std::size_t>(milliseconds * kSlotsPerMillisecond), _counts.size() - 1)];
+    _max = std::max(_max, milliseconds);
+  }
+  float Max() const { return _max; }
+  float Percentile(double share) const {
+    double left = share * std::accumulate(_counts.begin(), _counts.end(), 0.0);
+    const auto slot = std::ranges::find_if(_counts, [&](int count) { return (left -= count) <= 0; });
+    return static_cast<float>(slot - _counts.begin() + 1) / kSlotsPerMillisecond;
+  }
+
+ private:
+  static constexpr float kSlotsPerMillisecond = 100;
+  std::vector<int> _counts = std::vector<int>(20000);
+  float _max = 0;
+};
+
+class Benchmark {
+ public:
+  explicit Benchmark(bool lists_worst) : _listsWorst(lists_worst) {}
+
+  void Run() {
+    const float times_real_time = PlayUndrawn();
+    for (const DishPlan& plan : AllDishPlans()) PlayDrawn(plan);
+    const float first_peak = PeakRssMib();
+    for (const DishPlan& plan : AllDishPlans()) PlayDrawn(plan);
+    fmt::print(
+        R"({{"step_p99_ms": {:.2f}, "frame_p99_ms": {:.2f}, "frame_max_ms": {:.1f}, "dish_load_max_ms": {:.1f}, )"
+        R"("peak_rss_mib": {:.1f}, "rss_growth_percent": {:.1f}, "times_real_time": {:.0f}}})"
+        "\n",
+        _steps.Percentile(0.99), _frames.Percentile(0.99), _frames.Max(), _loads.Max(), PeakRssMib(),
+        (PeakRssMib() / first_peak - 1) * 100, times_real_time);
+  }
+
+ private:
+  static std::int64_t Finish(DishRun& run) {
+    const DishReport& report = run.PlayThrough();
+    if (!report.IsClean()) throw std::runtime_error(report.Json());
+    return report.frames;
+  }
+
+  static float PlayUndrawn() {
+    const auto start = Clock::now();
+    std::int64_t frames = 0;
+    for (const DishPlan& plan : AllDishPlans()) {
+      DishRun run({.dish = plan.name});
+      frames += Finish(run);
+    }
+    return static_cast<float>(frames) / kStepsPerSecond / (MillisecondsSince(start) / 1000);
+  }
+
+  void Draw(World& world) {
+    _window.Present(world);
+    _window.Finish();
+  }
+
+  void PlayDrawn(const DishPlan& plan) {
+    const auto asked = Clock::now();
+    DishRun run({.dish = plan.name});
+    do {
+      run.Child().Step();
+      Draw(run.GetWorld());
+    } while (!FindObject("Level_0"));
+    _loads.Add(MillisecondsSince(asked));
+
+    _stage = _stepsInStage = _stepsSinceEnd = 0;
+    run.Child().beforeStep = [this] { _stepStart = Clock::now(); };
+    run.onStep = [&] {
+      if (run.GetWorld().SceneName() == plan.name) AfterStep(run);
+    };
+    Finish(run);
+  }
+
+  void AfterStep(DishRun& run) {
+    _steps.Add(MillisecondsSince(_stepStart));
+    _stepsInStage = std::exchange(_stage, run.CurrentStage()) == run.CurrentStage() ? _stepsInStage + 1 : 0;
+    _stepsSinceEnd = run.HasStageEnded() ? _stepsSinceEnd + 1 : 0;
+    const bool is_changing = _stepsSinceEnd == 1 || _stepsSinceEnd > kStepsToNextStage - kDrawnBeforeChange ||
+                             _stepsInStage < kDrawnAfterChange;
+    if (!is_changing && !_window.IsLoading() && _stepsInStage % kStretchPeriod >= kStretchLength) return;
+
+    Draw(run.GetWorld());
+    const float time = MillisecondsSince(_stepStart);
+    _frames.Add(time);
+    if (_listsWorst && time > 20) {
+      fmt::print(stderr, "{:.1f} ms in {}, stage {}, step {}\n", time, run.Report().dish, _stage, _stepsInStage);
+    }
+    // Pages are decoded in real time, so while that goes on the frames come at their real pace.
+    if (_window.IsLoading()) std::this_thread::sleep_until(_stepStart + 1000000us / kStepsPerSecond);
+  }
+
+  bool _listsWorst;
+  Window _window{{.isOffscreen = true}};
+  Times _steps;
+  Times _frames;
+  Times _loads;
+  Clock::time_point _stepStart;
+  int _stage = 0;
+  int _stepsInStage = 0;
+  int _stepsSinceEnd = 0;
+};
+
+}  // namespace
+}  // namespace dalomi
+
+int main(int argc, char** argv) try {
+  dalomi::Benchmark(argc > 1 && argv[1] == std::string_view("--worst")).Run();
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "benchmark: %s\n", error.what());
+  return EXIT_FAILURE;
+}
