@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/scene/behaviour.h"
+#include "engine/services/desktop.h"
+#include "engine/services/http.h"
+#include "shell/platform/native_plugin.h"
+
+namespace dalomi {
+
+// Where the things outside the program are. An address that is left as it is here is answered from packaged files.
+struct PlatformSetup {
+  std::string serviceUrl = "packaged://service";
+  std::string cdnUrl = "packaged://cdn";
+  std::string policyUrl = "packaged://policy";
+  std::string connectionCheckUrl = "packaged://check";
+  std::string storeUrl = "https://play.google.com";
+  std::string videoUrl = "https://www.youtube.com";
+  // For an answer of the service or a picture.
+  std::chrono::milliseconds timeout = std::chrono::seconds(10);
+
+  // With none, nothing is cached.
+  std::filesystem::path dataFolder;
+  std::function<std::unique_ptr<HttpClient>()> makeNetwork = MakeNetworkClient;
+  // With none, the desktop's.
+  std::shared_ptr<NativePlugin> plugin;
+  // Is given a web address or the absolute path of a packaged page.
+  std::function<void(const std::string&)> browser = ShowInBrowser;
+  std::string systemLanguage = SystemLanguage();
+  std::function<std::int64_t()> clock = UnixMilliseconds;
+};
+
+// The shell's one way out of the program: the network, the browser, the native plugin, the data folder and the
+// device's clock. It lives as long as the world. Until it is connected it reaches nothing but packaged files.
+class Platform : public Behaviour {
+ public:
+  static constexpr char kPackageMenuPath[] = "/rpc/mobile/other/main/init/v2/";
+  static constexpr char kLiteMenuPath[] = "/apps/data/get_info_2019.php";
+
+  static Platform& Get();
+
+  // Before the first scene.
+  void Connect(PlatformSetup setup);
+  const PlatformSetup& Setup() const { return _setup; }
+  NativePlugin& Plugin() const { return *_setup.plugin; }
+  HttpClient& Http() const { return *_http; }
+  bool IsSystemKorean() const { return _setup.systemLanguage == "korean"; }
+
+  std::shared_ptr<const HttpTransfer> PostToService(const std::string& path, Form form) const;
+  std::shared_ptr<const HttpTransfer> GetPicture(const std::string& url) const;
+
+  // For addresses from the service: anything but http and https is refused.
+  void OpenAddress(const std::string& address) const;
+  void OpenStorePage(const std::string& package) const;
+  // For the game's own pages, which may be packaged.
+  void OpenOwnPage(const std::string& address) const;
+
+ protected:
+  void OnCreate() override { Connect({}); }
+  void OnUpdate() override { _http->Poll(); }
+  void OnDestroy() override;
+
+ private:
+  PlatformSetup _setup;
+  std::unique_ptr<HttpClient> _http;
+};
+
+}  // namespace dalomi

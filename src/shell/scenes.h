@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace dalomi {
+
+inline constexpr char kIntroScene[] = "0.Intro";
+inline constexpr char kSplashScene[] = "0.Splash";
+inline constexpr char kConsentScene[] = "2.Privacy";
+inline constexpr char kPackageMenuScene[] = "1.PackageMainScene";
+inline constexpr char kLiteMenuScene[] = "1.LiteMainScene";
+
+// These two depend on which app is running.
+std::string StartUpScene();
+std::string MainMenuScene();
+
+// Lets the shell's scenes and templates use its components.
+void RegisterShell();
+
+}  // namespace dalomi

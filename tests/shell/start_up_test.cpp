@@ -1,0 +1,77 @@
+#include "core/util.h"
+#include "engine/services/files.h"
+#include "engine/services/settings_store.h"
+#include "shell/device.h"
+#include "shell/platform/android_manager.h"
+#include "shell/scenes.h"
+
+namespace dalomi {
+namespace {
+
+using namespace testing;
+
+constexpr char kTerms[] = "I've read and accept the Terms of Service (Required)";
+constexpr char kPolicy[] = "I've read and accept the Privacy Policy (Required)";
+
+using StartUp = Device;
+
+TEST_F(StartUp, ConsentNeedsBothBoxesAndIsAskedForOnceWithoutTheNetwork) {
+  Launch(kPackageApp);
+  for (const char* tap : {kTerms, kTerms, kPolicy, "OK"}) Tap(tap);
+  EXPECT_FALSE(Store().HasKey("isCheckPrivacy"));
+
+  Tap("Read");
+  const auto opened = TakeOpened();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_THAT(ReadWholeFile(opened[0]), Optional(HasSubstr("Terms of Service")));
+
+  Tap(kTerms);
+  Tap("OK");
+  EXPECT_TRUE(SettingsStore(_setup.dataFolder / "store.json").HasKey("isCheckPrivacy"));
+  WaitForScene(kPackageMenuScene);
+
+  Launch(kPackageApp);
+  WaitUntil([&] { return _world->SceneName() != kIntroScene; });
+  EXPECT_EQ(_world->SceneName(), kPackageMenuScene);
+  Wait(5s);
+  Tap("Donuts");
+  WaitForScene("Donut");
+  EXPECT_EQ(_networkRequests, 0);
+}
+
+TEST_F(StartUp, TheSplashTakesFiveSecondsAndSoundsOnlyInKorean) {
+  for (const bool is_korean : {true, false}) {
+    _setup.dataFolder = _home / (is_korean ? "ko" : "fr");
+    _setup.systemLanguage = is_korean ? "korean" : "french";
+    Launch(kUdongApp);
+    Wait(1.5s);
+    EXPECT_EQ(Store().GetInt("is_korean", -1), is_korean);
+    EXPECT_EQ(Shows("mubra"), is_korean);
+    Wait(3.4s);
+    EXPECT_EQ(_world->SceneName(), kSplashScene);
+    Wait(0.2s);
+    EXPECT_EQ(_world->SceneName(), kLiteMenuScene);
+  }
+}
+
+TEST_F(StartUp, ThePluginIsSetUpOnceAndItsOwnConsentFormReplacesOurs) {
+  const auto plugin = std::make_shared<RecordingPlugin>();
+  plugin->isGdprRequired = true;
+  _setup.plugin = plugin;
+  _setup.adIds[kPackageApp] = {"app", "banner", "full"};
+  Launch(kPackageApp);
+  WaitForScene(kPackageMenuScene);
+  EXPECT_THAT(plugin->calls,
+              ElementsAre("Util.Init(activity)", "AdmobManager.Init(activity)", "AdmobManager.addBanner(banner)",
+                          "AdmobManager.loadInterstitial(full)", "AdmobManager.isGdprSettingRequired()"));
+
+  plugin->messages = {{"BannerHeight", "90"}, {"BannerHeight", "12px"}, {"BannerHeight", "99999999999"}};
+  Wait(5s);
+  EXPECT_EQ(Bridge().get_banner_rest_height(), 90);
+  Tap("settings");
+  Tap("Open");
+  EXPECT_EQ(plugin->calls.back(), "AdmobManager.gdprSetting()");
+}
+
+}  // namespace
+}  // namespace dalomi
