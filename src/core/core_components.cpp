@@ -5,12 +5,29 @@
 #include "core/dish/popups.h"
 #include "core/effects/click_particle.h"
 #include "core/effects/my_skeleton.h"
+#include "core/painting/demos/pen_controllers.h"
+#include "core/painting/demos/scribble_controllers.h"
 #include "core/painting/painter_progress_checker.h"
 #include "core/stage/collider_check.h"
 #include "core/widgets/buttons.h"
 #include "core/widgets/panels.h"
 
 namespace dalomi {
+
+namespace {
+
+void RegisterPaintingDemos() {
+  RegisterComponent<EarseController>("EarseController");
+  RegisterComponent<GameViewController>("GameViewController");
+  RegisterComponent<Native2DLayerScaler>("Native2DLayerScaler");
+  RegisterComponent<PaintCanvas2Controller>("PaintCanvas2Controller");
+  RegisterComponent<PainterCanva2Controller2>("PainterCanva2Controller2");
+  RegisterComponent<PenSetting>("PenSetting");
+  RegisterComponent<ScribbleImage2Controller>("ScribbleImage2Controller");
+  RegisterComponent<ScribbleImageController>("ScribbleImageController");
+}
+
+}  // namespace
 
 void RegisterCoreComponents() {
   for (const DishPlan& plan : AllDishPlans()) {
@@ -38,6 +55,7 @@ void RegisterCoreComponents() {
   RegisterComponent<SceneParticle>("SceneParticle");
   RegisterComponent<SkipOrContinue>("SkipOrContinue");
   RegisterComponent<YesOrNo>("YesOrNo");
+  RegisterPaintingDemos();
 }
 
 }  // namespace dalomi

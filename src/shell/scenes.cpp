@@ -1,6 +1,6 @@
 #include "shell/scenes.h"
 
-#include "core/util.h"
+#include "core/app/util.h"
 #include "shell/menu/dish_shelf.h"
 #include "shell/menu/hidden_animation.h"
 #include "shell/menu/main_scene.h"
@@ -11,15 +11,10 @@
 #include "shell/widgets/parent_gate.h"
 
 namespace dalomi {
-namespace {
 
-bool IsPackageApp() { return Util::Get().appInfo.buildType == Constants::GameSubject::Pack; }
+std::string StartUpScene() { return Util::getInstance().appInfo.IsPackage() ? kIntroScene : kSplashScene; }
 
-}  // namespace
-
-std::string StartUpScene() { return IsPackageApp() ? kIntroScene : kSplashScene; }
-
-std::string MainMenuScene() { return IsPackageApp() ? kPackageMenuScene : kLiteMenuScene; }
+std::string MainMenuScene() { return Util::getInstance().appInfo.IsPackage() ? kPackageMainScene : kLiteMainScene; }
 
 void RegisterShell() {
   RegisterComponent<ByLanguage>("ByLanguage");

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/app/menu_state.h"
+
 namespace dalomi {
 
 inline constexpr char kIntroScene[] = "0.Intro";
 inline constexpr char kSplashScene[] = "0.Splash";
 inline constexpr char kConsentScene[] = "2.Privacy";
-inline constexpr char kPackageMenuScene[] = "1.PackageMainScene";
-inline constexpr char kLiteMenuScene[] = "1.LiteMainScene";
 
 // These two depend on which app is running.
 std::string StartUpScene();

@@ -73,7 +73,8 @@ void Device::Wait(Seconds time) {
 void Device::WaitUntil(const std::function<bool()>& condition) {
   const auto give_up = std::chrono::steady_clock::now() + 60s;
   for (int step = 0; !condition(); ++step) {
-    if (std::chrono::steady_clock::now() > give_up) throw std::runtime_error("waited in vain in " + _world->SceneName());
+    if (std::chrono::steady_clock::now() > give_up)
+      throw std::runtime_error("waited in vain in " + _world->SceneName());
     // Only another thread can be keeping us this long.
     if (step > ToSteps(20s)) std::this_thread::sleep_for(5ms);
     _world->Step();
@@ -152,7 +153,8 @@ void Device::ServePictures(const std::vector<std::string>& names) {
 
 std::vector<std::string> Device::RequestsTo(const std::string& path_start) const {
   auto requests = _server.Requests();
-  std::erase_if(requests, [&](const std::string& line) { return !line.substr(line.find(' ') + 1).starts_with(path_start); });
+  std::erase_if(requests,
+                [&](const std::string& line) { return !line.substr(line.find(' ') + 1).starts_with(path_start); });
   return requests;
 }
 

@@ -11,10 +11,6 @@
 
 namespace dalomi {
 
-inline constexpr char kPackageApp[] = "com.mubra.zozuradare.pack";
-inline constexpr char kPizzaApp[] = "com.mubra.dalomi.cook.pizza";
-inline constexpr char kUdongApp[] = "com.mubra.dalomi.cook.UhmukUdong";
-
 // A plugin with both objects, which notes every call as "Class.method(argument)".
 struct RecordingPlugin : NativePlugin {
   std::string CurrentActivity() const override { return "activity"; }

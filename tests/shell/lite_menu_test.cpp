@@ -1,4 +1,4 @@
-#include "core/util.h"
+#include "core/app/util.h"
 #include "engine/services/settings_store.h"
 #include "shell/device.h"
 #include "shell/downloads/asset_downloads.h"
@@ -27,17 +27,22 @@ class LiteMenu : public Device {
 
   static std::map<std::string, std::string> SmallAtlases() {
     std::map<std::string, std::string> entries;
-    for (const auto name : kAtlasNames) entries[fmt::format("atlases/{}.json", name)] = R"({"pages": [], "sprites": {}})";
+    for (const auto& name : AssetDownloads::PackagedAtlases())
+      entries[fmt::format("atlases/{}.json", name)] = R"({"pages": [], "sprites": {}})";
     return entries;
   }
 
   json Popup(int kind, const std::string& target, const std::string& english_picture) const {
-    return {{"kind", kind}, {"pack", target}, {"img_url", _server.Url("/")}, {"img_kor", "ko.png"}, {"img_eng", english_picture}};
+    return {{"kind", kind},
+            {"pack", target},
+            {"img_url", _server.Url("/")},
+            {"img_kor", "ko.png"},
+            {"img_eng", english_picture}};
   }
 
-  void Visit(const std::string& app = kPizzaApp) {
+  void Visit(const std::string& app = kPizzaAppId) {
     ServeAnswer(kInfo, _answer);
-    Launch(app, kLiteMenuScene);
+    Launch(app, kLiteMainScene);
     WaitUntil([] { return Shows("start_btn") || Shows("msg"); });
   }
 
@@ -51,8 +56,8 @@ class LiteMenu : public Device {
 };
 
 TEST_F(LiteMenu, EachAppPlaysItsDishInKoreanFromPackagedFilesAlone) {
-  _setup.cdnUrl = PlatformSetup().cdnUrl;
-  for (const auto& [app, dish] : {std::pair{kPizzaApp, "Pizza"}, {kUdongApp, "UhmukUdong"}}) {
+  _setup.cdnUrl = "";
+  for (const auto& [app, dish] : {std::pair{kPizzaAppId, "Pizza"}, {kUhmukUdongAppId, "UhmukUdong"}}) {
     Launch(app);
     WaitFor("start_btn");
     if (Shows("later")) Tap("later");
@@ -60,7 +65,7 @@ TEST_F(LiteMenu, EachAppPlaysItsDishInKoreanFromPackagedFilesAlone) {
     EXPECT_TRUE(Shows(dish));
     Tap("start_btn");
     WaitForScene(dish);
-    EXPECT_EQ(Util::Get().is_korean, 1);
+    EXPECT_EQ(Util::getInstance().is_korean, 1);
   }
   EXPECT_EQ(_networkRequests, 0);
 }
@@ -71,7 +76,7 @@ TEST_F(LiteMenu, ItsPromotionsOpenWithoutAGateAndAreNotReported) {
   _answer["more_list"] = {{{"kind", 1}, {"action", "listed"}, {"icon", _server.Url("/listed.png")}, {"package", "p"}}};
   _answer["popup_must_list"] = {Popup(1, "no picture", ""), Popup(2, "https://web.test/", "must.png")};
   _answer["popup_last_list"] = {Popup(1, "spare", "spare.png")};
-  Visit(kUdongApp);
+  Visit(kUhmukUdongAppId);
   for (const char* tap : {"Layer", "icon", "thumb"}) Tap(tap);
   EXPECT_THAT(TakeOpened(), ElementsAre("https://web.test/", "https://store.test/store/apps/details?id=listed",
                                         "https://video.test/channel/a%2Fb"));
@@ -109,18 +114,18 @@ TEST_F(LiteMenu, MaintenanceUpdateAndFailureEachShowOneAlertThatQuits) {
     Tap("left_btn");
     EXPECT_TRUE(_world->HasQuit());
   }
-  EXPECT_THAT(TakeOpened(), ElementsAre(std::string("https://store.test/store/apps/details?id=") + kPizzaApp));
+  EXPECT_THAT(TakeOpened(), ElementsAre(std::string("https://store.test/store/apps/details?id=") + kPizzaAppId));
 }
 
 TEST_F(LiteMenu, ASecondRunTakesItsAtlasesFromTheCacheWithTheServerGone) {
   _server.Serve(kAtlases, {ReadWholeFile(Content::Folder() / "packages/atlas.zip").value()});
   for (int run = 0; run < 2; ++run) {
-    Launch(kPizzaApp, kLiteMenuScene);
-    Util::Get()._atlasDict["CommonAtlas"] = Atlas::Load("MenuAtlas");
+    Launch(kPizzaAppId, kLiteMainScene);
+    Util::getInstance()._atlasDict["CommonAtlas"] = Atlas::Load("MenuAtlas");
     WaitFor("start_btn");
     EXPECT_FALSE(Shows(kNetworkAlert));
-    EXPECT_EQ(Util::Get()._atlasDict.size(), 16u);
-    const Sprite panel = Util::Get()._atlasDict["CommonAtlas"]->Probe("panel");
+    EXPECT_EQ(Util::getInstance()._atlasDict.size(), 16u);
+    const Sprite panel = Util::getInstance()._atlasDict["CommonAtlas"]->Probe("panel");
     ASSERT_TRUE(panel);
     EXPECT_EQ(Texture(panel).GetPixels().data, Texture(LoadSprite("CommonAtlas/panel")).GetPixels().data);
     _server.Stop();
@@ -162,7 +167,8 @@ TEST_F(LiteMenu, TheConnectionCheckAsksForHeadersOnly) {
   Visit();
   std::vector<bool> results;
   for (int check = 0; check < 2; ++check) {
-    Util::Get().StartRoutine(AssetDownloads::CCheckInternetConnection([&](bool is_up) { results.push_back(is_up); }));
+    Util::getInstance().StartRoutine(
+        AssetDownloads::CCheckInternetConnection([&](bool is_up) { results.push_back(is_up); }));
     Wait(0.1s);
     _server.Stop();
   }

@@ -1,4 +1,5 @@
-#include "core/util.h"
+#include "core/app/util.h"
+#include "core/dish/dish_plan.h"
 #include "engine/services/picture.h"
 #include "engine/services/settings_store.h"
 #include "shell/device.h"
@@ -20,7 +21,8 @@ constexpr char kLanguageAlert[] = "Do you want to change\nthe language to Korean
 constexpr std::int64_t kHour = 3'600'000;
 
 std::string Report(const std::string& topic, const std::string& details) {
-  return fmt::format("POST /rpc/mobile/advertise/{} package={}&country=english&os=android&{}", topic, kPackageApp, details);
+  return fmt::format("POST /rpc/mobile/advertise/{} package={}&country=english&os=android&{}", topic, kPackageAppId,
+                     details);
 }
 
 class PackageMenu : public Device {
@@ -28,8 +30,8 @@ class PackageMenu : public Device {
   PackageMenu() { ServePictures({"video.png", "more.png", "event.png", "a.png", "b.png"}); }
 
   json Popup(const std::string& name, int order) const {
-    return {{"package", "app&" + name}, {"img_url", _server.Url("/")}, {"img", name + ".png"},
-            {"img_text", "Try " + name}, {"view_order", order},        {"fix_date", 1}};
+    return {{"package", "app&" + name},  {"img_url", _server.Url("/")}, {"img", name + ".png"},
+            {"img_text", "Try " + name}, {"view_order", order},         {"fix_date", 1}};
   }
 
   json Event(const std::string& name) const {
@@ -45,15 +47,18 @@ class PackageMenu : public Device {
   // Starts a run and waits for the title to end.
   void Visit() {
     ServeAnswer(kInit, _answer);
-    Launch(kPackageApp, kPackageMenuScene);
+    Launch(kPackageAppId, kPackageMainScene);
     Wait(5s);
   }
 
-  void PassServiceTime(std::int64_t milliseconds) { _answer["time"] = _answer["time"].get<std::int64_t>() + milliseconds; }
+  void PassServiceTime(std::int64_t milliseconds) {
+    _answer["time"] = _answer["time"].get<std::int64_t>() + milliseconds;
+  }
 
   json _answer = {
       {"time", 1'700'000'000'000},
-      {"status_info", {{"use_banner", 1}, {"use_interstitial", 0}, {"language", "english"}, {"version_code", 0}, {"active", 1}}},
+      {"status_info",
+       {{"use_banner", 1}, {"use_interstitial", 0}, {"language", "english"}, {"version_code", 0}, {"active", 1}}},
       {"youtube_info", {{"link", "https://video.test/clip"}, {"img", _server.Url("/video.png")}}},
       {"more_info", {{"package", "more apps"}, {"icon", _server.Url("/more.png")}}},
       {"event_info", json::array()},
@@ -67,14 +72,14 @@ TEST_F(PackageMenu, ScrollingStartsNoDishAndReachesTheLastAtEveryShape) {
     Visit();
     _world->screen.windowSize = window;
     Wait(0.1s);
-    Drag(MiddleOf("Donuts"), MiddleOf("Donuts") + Vec2{0, 10}, 0.02s);
+    Drag(MiddleOf("Donuts"), MiddleOf("Donuts") + Vec2{0, 11}, 0.02s);
     for (int swipe = 0; swipe < 9; ++swipe) Drag({1000, 450}, {550, 450}, 0.3s);
     Wait(3s);
-    ASSERT_EQ(_world->SceneName(), kPackageMenuScene);
+    ASSERT_EQ(_world->SceneName(), kPackageMainScene);
     EXPECT_NEAR(Find("dish_Risotto")->GetVisual()->WorldBounds().max.x, _world->screen.VisibleWorld().max.x - 20, 15);
     Tap("Risotto");
     Tap("Croquettes");
-    WaitUntil([&] { return _world->SceneName() != kPackageMenuScene; });
+    WaitUntil([&] { return _world->SceneName() != kPackageMainScene; });
     EXPECT_EQ(_world->SceneName(), "Risotto");
   }
 }
@@ -84,8 +89,8 @@ TEST_F(PackageMenu, EveryCardStartsTheDishThatItShows) {
   const auto cards = Find("content")->Children();
   ASSERT_EQ(cards.size(), 30u);
   for (int dish = 0; dish < std::ssize(cards); ++dish) {
-    EXPECT_EQ(SpriteOf(cards[dish])->name, fmt::format("dish_{}", NameOf(static_cast<FoodKind>(dish))));
-    EXPECT_TRUE(FindClip("effects", NameOf(static_cast<FoodKind>(dish))));
+    EXPECT_EQ(SpriteOf(cards[dish])->name, fmt::format("dish_{}", PlanOf(static_cast<FoodKind>(dish)).name));
+    EXPECT_TRUE(FindClip("effects", PlanOf(static_cast<FoodKind>(dish)).name));
   }
 }
 
@@ -101,7 +106,7 @@ TEST_F(PackageMenu, ALanguageChangeReloadsTheMenuAndOutlastsTheRun) {
 
   Visit();
   EXPECT_EQ(Store().GetString("language"), "Kr");
-  const std::string request = fmt::format("POST {} package_name={}&os=android&language=", kInit, kPackageApp);
+  const std::string request = fmt::format("POST {} package_name={}&os=android&language=", kInit, kPackageAppId);
   EXPECT_THAT(RequestsTo(kInit), ElementsAre(request + "english", request + "korean", request + "korean"));
 }
 
@@ -142,11 +147,11 @@ TEST_F(PackageMenu, AllFiveWaysOutPassTheGateOnceAndAreReported) {
   const std::string home = "&home=1&list=0&banner=0&popup=0";
   const std::string popup = "&home=0&list=0&banner=0&popup=1";
   EXPECT_THAT(RequestsTo("/rpc/mobile/advertise"),
-              UnorderedElementsAre(Report("show", "popup_package=" + home), Report("event", "event_name=fair&type=show"),
-                          Report("event", "event_name=fair&type=click"), Report("show", "popup_package=app%26a" + popup),
-                          Report("click", "click_package=app%26a" + popup),
-                          Report("click", "click_package=youtube" + home),
-                          Report("click", "click_package=more%20apps" + home)));
+              UnorderedElementsAre(
+                  Report("show", "popup_package=" + home), Report("event", "event_name=fair&type=show"),
+                  Report("event", "event_name=fair&type=click"), Report("show", "popup_package=app%26a" + popup),
+                  Report("click", "click_package=app%26a" + popup), Report("click", "click_package=youtube" + home),
+                  Report("click", "click_package=more%20apps" + home)));
 }
 
 TEST_F(PackageMenu, AnAddressThatIsNotHttpIsNotOpened) {
@@ -190,7 +195,7 @@ TEST_F(PackageMenu, TheBackKeyUnwindsEverythingInOrder) {
 
 TEST_F(PackageMenu, LaunchPopupsTakeTurnsAndTheReviewPromptFillsTheGaps) {
   json own = Popup("own", 0);
-  own["package"] = kPackageApp;
+  own["package"] = kPackageAppId;
   _answer.update({{"popup_period", 24}, {"popup_list", {Popup("b", 2), own, Popup("a", 1)}}});
   const std::pair<std::int64_t, std::string> runs[] = {
       {0, "Try a"}, {24 * kHour, "Try b"}, {24 * kHour - 1, kReviewAlert}, {1, "Try b"}, {kHour, ""}};
@@ -228,7 +233,7 @@ TEST_F(PackageMenu, AnEventReturnsAfterItsIntervalOrWithANewDateAndOnlyOnTheFirs
   _deviceTime += 2 * kHour;
   Tap("Donuts");
   WaitForScene("Donut");
-  _world->LoadScene(kPackageMenuScene);
+  _world->LoadScene(kPackageMainScene);
   Wait(5s);
   EXPECT_FALSE(Shows("Join fair") || Shows(kReviewAlert) || Shows("IntroImg"));
 }
@@ -236,8 +241,8 @@ TEST_F(PackageMenu, AnEventReturnsAfterItsIntervalOrWithANewDateAndOnlyOnTheFirs
 TEST_F(PackageMenu, MaintenanceAndUpdatesLeaveOnlyTheWayOut) {
   _answer.erase("youtube_info");
   _answer["status_info"]["version_code"] = 1;
-  for (const auto& [active, alert] : {std::pair{-1, "The app is currently under maintenance."},
-                                      {1, "Update the app to the latest version."}}) {
+  for (const auto& [active, alert] :
+       {std::pair{-1, "The app is currently under maintenance."}, {1, "Update the app to the latest version."}}) {
     _answer["status_info"]["active"] = active;
     Visit();
     PressBack();
@@ -247,7 +252,7 @@ TEST_F(PackageMenu, MaintenanceAndUpdatesLeaveOnlyTheWayOut) {
     Tap("Confirm");
     EXPECT_TRUE(_world->HasQuit());
   }
-  EXPECT_THAT(TakeOpened(), ElementsAre(std::string("https://store.test/store/apps/details?id=") + kPackageApp));
+  EXPECT_THAT(TakeOpened(), ElementsAre(std::string("https://store.test/store/apps/details?id=") + kPackageAppId));
 }
 
 TEST_F(PackageMenu, EveryFailureOfTheServiceEndsInTheNetworkAlertWhileFramesGoOn) {
@@ -257,7 +262,7 @@ TEST_F(PackageMenu, EveryFailureOfTheServiceEndsInTheNetworkAlertWhileFramesGoOn
     return LoopbackServer::Answer{answer.dump()};
   };
   const auto expect_alert = [&] {
-    Launch(kPackageApp, kPackageMenuScene);
+    Launch(kPackageAppId, kPackageMainScene);
     WaitFor(kNetworkAlert);
     Wait(5s);
     PressBack();
@@ -286,7 +291,7 @@ TEST_F(PackageMenu, EveryFailureOfTheServiceEndsInTheNetworkAlertWhileFramesGoOn
   _answersWithinAStep = false;
   _setup.timeout = 500ms;
   _server.Serve(kInit, {.manner = Manner::Never});
-  Launch(kPackageApp, kPackageMenuScene);
+  Launch(kPackageAppId, kPackageMainScene);
   std::set<Sprite> spinner_frames;
   WaitUntil([&] {
     if (const Obj spinner = Find("LodingImg")) spinner_frames.insert(SpriteOf(spinner->Child(0)));

@@ -1,4 +1,4 @@
-#include "core/util.h"
+#include "core/app/util.h"
 #include "engine/services/files.h"
 #include "engine/services/settings_store.h"
 #include "shell/device.h"
@@ -16,7 +16,7 @@ constexpr char kPolicy[] = "I've read and accept the Privacy Policy (Required)";
 using StartUp = Device;
 
 TEST_F(StartUp, ConsentNeedsBothBoxesAndIsAskedForOnceWithoutTheNetwork) {
-  Launch(kPackageApp);
+  Launch(kPackageAppId);
   for (const char* tap : {kTerms, kTerms, kPolicy, "OK"}) Tap(tap);
   EXPECT_FALSE(Store().HasKey("isCheckPrivacy"));
 
@@ -28,11 +28,11 @@ TEST_F(StartUp, ConsentNeedsBothBoxesAndIsAskedForOnceWithoutTheNetwork) {
   Tap(kTerms);
   Tap("OK");
   EXPECT_TRUE(SettingsStore(_setup.dataFolder / "store.json").HasKey("isCheckPrivacy"));
-  WaitForScene(kPackageMenuScene);
+  WaitForScene(kPackageMainScene);
 
-  Launch(kPackageApp);
+  Launch(kPackageAppId);
   WaitUntil([&] { return _world->SceneName() != kIntroScene; });
-  EXPECT_EQ(_world->SceneName(), kPackageMenuScene);
+  EXPECT_EQ(_world->SceneName(), kPackageMainScene);
   Wait(5s);
   Tap("Donuts");
   WaitForScene("Donut");
@@ -43,14 +43,14 @@ TEST_F(StartUp, TheSplashTakesFiveSecondsAndSoundsOnlyInKorean) {
   for (const bool is_korean : {true, false}) {
     _setup.dataFolder = _home / (is_korean ? "ko" : "fr");
     _setup.systemLanguage = is_korean ? "korean" : "french";
-    Launch(kUdongApp);
+    Launch(kUhmukUdongAppId);
     Wait(1.5s);
     EXPECT_EQ(Store().GetInt("is_korean", -1), is_korean);
     EXPECT_EQ(Shows("mubra"), is_korean);
     Wait(3.4s);
     EXPECT_EQ(_world->SceneName(), kSplashScene);
     Wait(0.2s);
-    EXPECT_EQ(_world->SceneName(), kLiteMenuScene);
+    EXPECT_EQ(_world->SceneName(), kLiteMainScene);
   }
 }
 
@@ -58,9 +58,9 @@ TEST_F(StartUp, ThePluginIsSetUpOnceAndItsOwnConsentFormReplacesOurs) {
   const auto plugin = std::make_shared<RecordingPlugin>();
   plugin->isGdprRequired = true;
   _setup.plugin = plugin;
-  _setup.adIds[kPackageApp] = {"app", "banner", "full"};
-  Launch(kPackageApp);
-  WaitForScene(kPackageMenuScene);
+  _setup.adIds[kPackageAppId] = {"app", "banner", "full"};
+  Launch(kPackageAppId);
+  WaitForScene(kPackageMainScene);
   EXPECT_THAT(plugin->calls,
               ElementsAre("Util.Init(activity)", "AdmobManager.Init(activity)", "AdmobManager.addBanner(banner)",
                           "AdmobManager.loadInterstitial(full)", "AdmobManager.isGdprSettingRequired()"));

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/app/app_info.h"
+#include "core/app/promotion_records.h"
 #include "engine/engine.h"
 #include "sound/bgm_manager.h"
 #include "sound/effect_narration_manager.h"
@@ -114,6 +115,14 @@ class Util : public Behaviour {
   std::vector<BackKeyType> _backKeyTypeList{BackKeyType::NONE};
   bool isChangeLanguage = false;
   int _gameNum = -1;
+
+  // The promotion service's last answer. Periods are hours.
+  Status_Info status_info;
+  Youtube_Info youtube_info;
+  More_Info more_info;
+  Popup_Info popup_info;
+  int popup_period = 0;
+  int review_period = 0;
 
  private:
   void Init();

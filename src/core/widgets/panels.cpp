@@ -14,6 +14,8 @@ constexpr float kButtonHeight = 60;
 constexpr float kButtonY = 50;
 constexpr float kButtonSpread = 125;
 constexpr float kConfirmPadding = 160;
+// What a scene that is not stretched shows at 20:9.
+constexpr Vec2 kWidestScreen{1600, 720};
 
 }  // namespace
 
@@ -62,10 +64,9 @@ void MyAlert::Answer(int button) {
 
 void MyPanel::OnUpdate() { Owner()->scale = World::Get().screen.isStretched ? Vec2{1, 1} : Util::GetScreenScale(); }
 
-void ImagePopup::OnCreate() {
-  confirmButton = Owner()->Child("confirmButton");
-  confirmText = confirmButton->Child("confirmText");
-  OnUpdate();
+void ImagePopup::Configure(const Data& properties) {
+  confirmButton = Owner()->Child(properties["confirm_button"].As<std::string>());
+  confirmText = Owner()->Child(properties["confirm_text"].As<std::string>());
 }
 
 void ImagePopup::OnUpdate() {
@@ -86,7 +87,7 @@ void DarkBG::OnCreate() {
   const Obj dark = NewImage("dark", nullptr, Owner());
   dark->SetSiblingIndex(0);
   dark->Get<Image>()->isSolid = true;
-  dark->Get<Image>()->size = kDesignSize;
+  dark->Get<Image>()->size = kWidestScreen;
   dark->SetColor(kBlack.WithAlpha(0.6F));
   dark->Add<Button>()->onClick = [this] {
     if (onClicked) onClicked();

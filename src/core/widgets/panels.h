@@ -38,9 +38,11 @@ class MyPanel : public Behaviour {
   void OnUpdate() override;
 };
 
-// A picture with a button, "confirmButton", that keeps as wide as its child "confirmText" needs.
+// A picture with a button that keeps as wide as its text needs.
 class ImagePopup : public Behaviour {
  public:
+  // Reads `confirm_button` and `confirm_text`, as paths below its object.
+  void Configure(const Data& properties) override;
   void DestroyPopup();
 
   Obj confirmButton;
@@ -48,7 +50,7 @@ class ImagePopup : public Behaviour {
   std::function<void()> onDestroyed;
 
  protected:
-  void OnCreate() override;
+  void OnCreate() override { OnUpdate(); }
   void OnUpdate() override;
 };
 

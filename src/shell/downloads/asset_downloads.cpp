@@ -1,6 +1,7 @@
 #include "shell/downloads/asset_downloads.h"
 
-#include "core/util.h"
+#include "core/app/util.h"
+#include "core/widgets/panels.h"
 #include "engine/base/log.h"
 #include "engine/services/package_load.h"
 #include "shell/platform/platform.h"
@@ -22,12 +23,12 @@ Routine Load(std::string url, int version, PackageLoad::Check check, Package& pa
 }
 
 void ShowFailureAlert() {
-  Util::Get()._backKeyTypeList.push_back(Util::BackKeyType::NETWORK_FAIL);
+  Util::getInstance()._backKeyTypeList.push_back(Util::BackKeyType::NETWORK_FAIL);
   OpenAlert(nullptr, NetworkAlert(), [](AlertButton) { World::Get().Quit(); })->Owner()->SetSiblingIndex(0);
 }
 
 void RequireEveryAtlas(const AssetPackage& package) {
-  for (const std::string_view name : kAtlasNames) package.LoadAtlas(std::string(name));
+  for (const std::string& name : PackagedAtlases()) package.LoadAtlas(name);
 }
 
 Obj BuildObject(const AssetPackage& package, const std::string& name) {
@@ -37,12 +38,20 @@ Obj BuildObject(const AssetPackage& package, const std::string& name) {
 
 }  // namespace
 
+std::vector<std::string> PackagedAtlases() {
+  std::vector<std::string> names;
+  for (int atlas = 0; atlas < static_cast<int>(Util::AtlasName::SIZE); ++atlas) {
+    names.emplace_back(Util::NameOf(static_cast<Util::AtlasName>(atlas)));
+  }
+  return names;
+}
+
 Routine DownAndAtlasSaved(std::string BundleURL, int version) {
   Package package;
   co_await Load(BundleURL, version, RequireEveryAtlas, package);
   if (!package) co_return ShowFailureAlert();
-  for (const std::string_view name : kAtlasNames) {
-    Util::Get()._atlasDict[std::string(name)] = package->LoadAtlas(std::string(name));
+  for (const std::string& name : PackagedAtlases()) {
+    Util::getInstance()._atlasDict[name] = package->LoadAtlas(name);
     co_await NextFrame();
   }
 }
@@ -50,10 +59,10 @@ Routine DownAndAtlasSaved(std::string BundleURL, int version) {
 Routine DownAndSoundSaved(std::string BundleURL, int version, std::string effName) {
   Package package;
   co_await Load(BundleURL, version, nullptr, package);
-  const std::string name = "EffectNarrationManager_" + effName + (Util::Get().IsKorean() ? "" : "_en");
+  const std::string name = "EffectNarrationManager_" + effName + (Util::getInstance().IsKorean() ? "" : "_en");
   const Obj sound_set = package ? BuildObject(*package, name) : nullptr;
   if (!sound_set) co_return ShowFailureAlert();
-  Util::Get()._effectNarrationManager = sound_set->Get<EffectNarrationManager>();
+  Util::getInstance()._effectNarrationManager = sound_set->Get<EffectNarrationManager>();
 }
 
 Routine CoDownAndCache(std::string BundleURL, int version) {
@@ -62,7 +71,7 @@ Routine CoDownAndCache(std::string BundleURL, int version) {
 }
 
 void DownAssetBundle(std::string BundleURL, int version) {
-  Util::Get().StartRoutine(CoDownAndCache(std::move(BundleURL), version));
+  Util::getInstance().StartRoutine(CoDownAndCache(std::move(BundleURL), version));
 }
 
 Routine LoadAssetBundle_Object(std::string BundleURL, int version, std::string assetName,

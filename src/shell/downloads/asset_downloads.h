@@ -10,6 +10,9 @@
 // from the cache after that. They run on whoever starts them.
 namespace dalomi::AssetDownloads {
 
+// The sixteen that the atlas package must hold.
+std::vector<std::string> PackagedAtlases();
+
 // These two open an alert that quits the app when the package cannot be had whole.
 Routine DownAndAtlasSaved(std::string BundleURL, int version);
 Routine DownAndSoundSaved(std::string BundleURL, int version, std::string effName);

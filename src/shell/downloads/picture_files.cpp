@@ -1,6 +1,6 @@
 #include "shell/downloads/picture_files.h"
 
-#include "core/util.h"
+#include "core/app/util.h"
 #include "engine/base/log.h"
 #include "engine/services/files.h"
 #include "engine/services/picture.h"

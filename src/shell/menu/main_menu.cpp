@@ -1,6 +1,6 @@
 #include "shell/menu/main_menu.h"
 
-#include "core/widgets/my_alert.h"
+#include "core/widgets/panels.h"
 #include "engine/services/settings_store.h"
 #include "shell/downloads/picture_files.h"
 #include "shell/platform/android_manager.h"
@@ -129,17 +129,17 @@ Routine MainMenu::Ask(std::string path, Form form, AnswerReader read) {
 
   auto answer = read(request->body, {.applicationId = World::Get().applicationId,
                                      .versionCode = Bridge().get_version_code(),
-                                     .isKorean = Util::Get().IsKorean(),
+                                     .isKorean = Util::getInstance().IsKorean(),
                                      .isFirstVisit = ThisRun()._isFirst});
   if (!answer) co_return;
   _is_network = true;
   _answer = std::move(*answer);
   _server_time = _answer.time;
-  Util::Get().status_info = _answer.status;
+  Util::getInstance().status_info = _answer.status;
 }
 
 Routine MainMenu::KeepVideo(Youtube_Info video) {
-  Util::Get().youtube_info = video;
+  Util::getInstance().youtube_info = video;
   Store().SetInt(kVideoKindKey, static_cast<int>(video.kind));
   Store().SetString(kVideoUrlKey, video.thumb_url);
   Store().SetString(kVideoKeyKey, video.key);
@@ -148,7 +148,7 @@ Routine MainMenu::KeepVideo(Youtube_Info video) {
 }
 
 Routine MainMenu::KeepMoreApps(More_Info more) {
-  Util::Get().more_info = more;
+  Util::getInstance().more_info = more;
   Log::Debug("icon str = {}", more.icon);
   Store().SetInt(kMoreKindKey, static_cast<int>(more.kind));
   Store().SetString(kMoreIconKey, more.icon);
@@ -170,27 +170,27 @@ bool MainMenu::ShowVideo(Obj control, bool is_beside_more_apps) const {
 }
 
 std::string MainMenu::get_more_info_icon() const {
-  return _is_network ? Util::Get().more_info.icon : Store().GetString(kMoreIconKey);
+  return _is_network ? Util::getInstance().more_info.icon : Store().GetString(kMoreIconKey);
 }
 
 std::string MainMenu::get_more_info_action() const {
-  return _is_network ? Util::Get().more_info.action : Store().GetString(kMoreActionKey);
+  return _is_network ? Util::getInstance().more_info.action : Store().GetString(kMoreActionKey);
 }
 
 MoreApps::Kind MainMenu::get_more_info_kind() const {
-  return _is_network ? Util::Get().more_info.kind : MoreApps::Kind{Store().GetInt(kMoreKindKey, -1)};
+  return _is_network ? Util::getInstance().more_info.kind : MoreApps::Kind{Store().GetInt(kMoreKindKey, -1)};
 }
 
 std::string MainMenu::get_youtube_info_url() const {
-  return _is_network ? Util::Get().youtube_info.thumb_url : Store().GetString(kVideoUrlKey);
+  return _is_network ? Util::getInstance().youtube_info.thumb_url : Store().GetString(kVideoUrlKey);
 }
 
 std::string MainMenu::get_youtube_info_key() const {
-  return _is_network ? Util::Get().youtube_info.key : Store().GetString(kVideoKeyKey);
+  return _is_network ? Util::getInstance().youtube_info.key : Store().GetString(kVideoKeyKey);
 }
 
 Youtube::Kind MainMenu::get_youtube_info_kind() const {
-  return _is_network ? Util::Get().youtube_info.kind : Youtube::Kind{Store().GetInt(kVideoKindKey, -1)};
+  return _is_network ? Util::getInstance().youtube_info.kind : Youtube::Kind{Store().GetInt(kVideoKindKey, -1)};
 }
 
 }  // namespace dalomi

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util.h"
+#include "core/app/util.h"
 #include "engine/engine.h"
 #include "engine/services/http.h"
 #include "shell/promotion/answers.h"

@@ -1,7 +1,7 @@
 #include "shell/menu/main_scene.h"
 
-#include "core/my_string.h"
-#include "core/widgets/my_button.h"
+#include "core/widgets/buttons.h"
+#include "core/widgets/messages.h"
 #include "engine/services/settings_store.h"
 #include "shell/downloads/asset_downloads.h"
 #include "shell/downloads/picture_files.h"
@@ -45,13 +45,13 @@ Popup_Info FirstThatWillDo(const std::vector<Popup_Info>& popups) {
 }  // namespace
 
 void MainScene::OnCreate() {
-  Util& util = Util::Get();
+  Util& util = Util::getInstance();
   const int build_type = static_cast<int>(util.appInfo.buildType);
   panel = Owner()->Child("panel");
   _dishFigure = panel->Child("figures")->FindChild(std::to_string(build_type));
   if (!_dishFigure) {
     Log::Warning("이동할 수 없는 게임 타입입니다.");
-    return World::Get().LoadScene(kPackageMenuScene);
+    return World::Get().LoadScene(kPackageMainScene);
   }
   const LiteApp& app = kApps[build_type];
   util.isPause = false;
@@ -71,7 +71,7 @@ void MainScene::OnCreate() {
 }
 
 Routine MainScene::getInfo() {
-  Util& util = Util::Get();
+  Util& util = Util::getInstance();
   if (!ThisRun()._isDownload) {
     co_await AssetDownloads::DownAndAtlasSaved(Constants::AssetBundle_DownLoad_Url::Atlas_Url(),
                                                util.currentGameVersion);
@@ -82,14 +82,15 @@ Routine MainScene::getInfo() {
   const Status_Info& status = _answer.status;
   if (_answer.verdict == Verdict::Maintenance) {
     const std::string& message = util.IsKorean() ? status.pause_msg_kor : status.pause_msg_eng;
-    co_return ShowLastAlert(BackKeyType::PAUSE, {message, Messages().Confirm});
+    co_return ShowLastAlert(BackKeyType::PAUSE, {message, CurrentMessages().Confirm});
   }
   if (_answer.verdict == Verdict::UpdateNeeded) {
     co_return ShowLastAlert(BackKeyType::UPDATE, {status.update_msg_kor, MyString.Confirm});
   }
   if (_is_network) {
     co_await KeepVideo(_answer.youtube);
-    co_await KeepMoreApps(ChooseMoreApps());
+    const More_Info more = ChooseMoreApps();
+    co_await KeepMoreApps(more);
     if (ThisRun()._isFirst) co_await ChoosePrompts();
   }
   set_bg();
@@ -106,7 +107,7 @@ More_Info MainScene::ChooseMoreApps() {
 }
 
 Routine MainScene::ChoosePrompts() {
-  Util& util = Util::Get();
+  Util& util = Util::getInstance();
   util.popup_period = _answer.popupPeriod;
   util.review_period = _answer.reviewPeriod;
   util.popup_info = FirstThatWillDo(_answer.popups);
@@ -119,8 +120,8 @@ Routine MainScene::ChoosePrompts() {
 
 void MainScene::set_bg() {
   if (!_is_network) return ShowLastAlert(BackKeyType::NETWORK_FAIL, NetworkAlert());
-  Util::Get().CreateBgm(-1);
-  Util::Get().EffectNarrSetting(Util::Get().gameName);
+  Util::getInstance().CreateBgm(BGMManager::kMenuMusic);
+  Util::getInstance().EffectNarrSetting(Util::getInstance().gameName);
   panel->Child("start_btn")->SetActive(true);
   panel->Child("start_btn")->Get<MyButton>()->onClick = IfTouchEnabled([this] { Start(); });
 
@@ -141,20 +142,20 @@ void MainScene::show_popup() {
   const bool is_first = std::exchange(ThisRun()._isFirst, false);
   if (!_is_network || ShowLaunchPopup() || !is_first) return;
   const int answered = Store().GetInt(kReviewTimeKey, kNever);
-  if (answered == kNever || HoursHavePassed(_server_time - answered, Util::Get().review_period)) {
+  if (answered == kNever || HoursHavePassed(_server_time - answered, Util::getInstance().review_period)) {
     ShowReviewAlert([this] { StoreTime(kReviewTimeKey, _server_time); });
   }
 }
 
 bool MainScene::ShowLaunchPopup() {
   const int closed = Store().GetInt(kPopupTimeKey, 0);
-  if (closed == kNever || !HoursHavePassed(_server_time - closed, Util::Get().popup_period)) return false;
-  const TextureRef picture = PictureFiles::get_texture(Util::Get().popup_info.PictureUrl());
+  if (closed == kNever || !HoursHavePassed(_server_time - closed, Util::getInstance().popup_period)) return false;
+  const TextureRef picture = PictureFiles::get_texture(Util::getInstance().popup_info.PictureUrl());
   if (!picture) return false;
 
   _backKeyTypeList.push_back(BackKeyType::POPUP);
   const auto close = [this] {
-    PlayEffect("revevuz_button");
+    PlayEffect(kButtonSound);
     popup_call(false);
   };
   _popupObj = PromotionPopup{.picture = picture,
@@ -169,7 +170,7 @@ bool MainScene::ShowLaunchPopup() {
 void MainScene::popup_call(bool is_click) {
   _isTouchEnabled = true;
   StoreTime(kPopupTimeKey, _server_time);
-  if (is_click) OpenPopupTarget(Util::Get().popup_info);
+  if (is_click) OpenPopupTarget(Util::getInstance().popup_info);
   removeBackKeyType();
   Destroy(_popupObj);
 }
@@ -185,31 +186,31 @@ void MainScene::OnLateUpdate() {
 }
 
 void MainScene::PlayActor() {
-  const std::string& dish = Util::Get().gameName;
+  const std::string& dish = Util::getInstance().gameName;
   _isActorBusy = true;
   Log::Debug("Util.getInstance.gameName === {}", dish);
-  // The sound set arrives with the service's answer.
-  if (Util::Get()._effectNarrationManager) {
-    for (const std::string& clip : {dish, std::string("revevuz_food"), std::string("eff_fleni_fb_0")}) PlayEffect(clip);
-    if (dish == "SpicyChicken") PlayEffect("eff_main_chichen");
-  }
+
+  for (const std::string& clip : {dish, std::string("revevuz_food"), std::string("eff_fleni_fb_0")}) PlayEffect(clip);
+  if (dish == "SpicyChicken") PlayEffect("eff_main_chichen");
   PlayTrick(Fleni->Get<Skeleton>(), kTrick, [this] { _isActorBusy = false; });
   PlayTrick(_dishFigure->Get<Skeleton>(), kTrick);
 }
 
 void MainScene::Start() {
   _isBackKeyEnabled = _isTouchEnabled = false;
-  PlayEffect("revevuz_button");
+  PlayEffect(kButtonSound);
   panel->Child("start_btn")->Get<MyButton>()->enabled = false;
-  Util::Get().setFinishMakeGameEvent([this] { goGame(); });
-  Util::Get().makeGameObj();
+  Util::getInstance().setFinishMakeGameEvent([this] { goGame(); });
+  Util::getInstance().makeGameObj();
 }
 
 void MainScene::goGame() {
-  Util& util = Util::Get();
+  Util& util = Util::getInstance();
   util.is_korean = 1;
-  Bridge().set_foodKind(static_cast<int>(util._foodKind));
-  FadeToScene(util.gameName);
+  Bridge().set_foodKind(static_cast<int>(MenuState::_foodKind));
+  const Obj cover = Owner()->Child("cover");
+  cover->SetActive(true);
+  Tween::Fade(cover, 1, 1s).OnComplete([dish = util.gameName] { World::Get().LoadScene(dish); });
 }
 
 }  // namespace dalomi

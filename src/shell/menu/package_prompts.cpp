@@ -1,5 +1,5 @@
-#include "core/my_string.h"
-#include "core/widgets/image_popup.h"
+#include "core/widgets/messages.h"
+#include "core/widgets/panels.h"
 #include "shell/downloads/picture_files.h"
 #include "shell/downloads/web_texture_cache.h"
 #include "shell/menu/package_scene_manager.h"
@@ -19,17 +19,17 @@ std::int64_t DeviceTime() { return Platform::Get().Setup().clock(); }
 }  // namespace
 
 Routine PackageSceneManager::getInfo() {
-  Util& util = Util::Get();
+  Util& util = Util::getInstance();
   util.EffectNarrSetting("Package");
   const Form form = {{"package_name", World::Get().applicationId},
                      {"os", "android"},
                      {"language", util.IsKorean() ? "korean" : "english"}};
   co_await Ask(Platform::kPackageMenuPath, form, ReadPackageAnswer);
   if (_answer.verdict == Verdict::Maintenance) {
-    co_return ShowLastAlert(BackKeyType::PAUSE, {Messages().MSG_Maintenance, Messages().Confirm});
+    co_return ShowLastAlert(BackKeyType::PAUSE, {CurrentMessages().MSG_Maintenance, CurrentMessages().Confirm});
   }
   if (_answer.verdict == Verdict::UpdateNeeded) {
-    co_return ShowLastAlert(BackKeyType::UPDATE, {Messages().MSG_Update, Messages().Confirm});
+    co_return ShowLastAlert(BackKeyType::UPDATE, {CurrentMessages().MSG_Update, CurrentMessages().Confirm});
   }
   if (_is_network) {
     co_await KeepVideo(_answer.youtube);
@@ -47,7 +47,7 @@ Routine PackageSceneManager::getInfo() {
 }
 
 Routine PackageSceneManager::ChoosePrompts() {
-  Util& util = Util::Get();
+  Util& util = Util::getInstance();
   _eventInfoList = Schedule().DueEvents(_answer.events, DeviceTime());
   util.popup_period = _answer.popupPeriod;
   util.review_period = _answer.reviewPeriod;
@@ -67,7 +67,7 @@ Routine PackageSceneManager::show_popup() {
   for (const Event_Info& event : _eventInfoList) co_await ShowEvent(event);
   const bool has_shown_popup = ShowLaunchPopup() || !_eventInfoList.empty();
   if (!has_shown_popup) {
-    if (Schedule().IsReviewDue(_server_time, Util::Get().review_period)) {
+    if (Schedule().IsReviewDue(_server_time, Util::getInstance().review_period)) {
       ShowReviewAlert([this] { Schedule().NoteReviewAnswered(_server_time); });
       HoldBehindTitle(_curAlertObj);
     }
@@ -102,7 +102,7 @@ Routine PackageSceneManager::ShowEvent(Event_Info event) {
 }
 
 bool PackageSceneManager::ShowLaunchPopup() {
-  const Util& util = Util::Get();
+  const Util& util = Util::getInstance();
   if (_answer.popups.empty() || !Schedule().IsPopupDue(_server_time, util.popup_period)) return false;
   const TextureRef picture = PictureFiles::get_texture(util.popup_info.PictureUrl());
   if (!picture) return false;
@@ -125,7 +125,7 @@ void PackageSceneManager::HoldBehindTitle(Obj prompt) const { prompt->SetActive(
 void PackageSceneManager::popup_call(bool is_click) {
   _isTouchEnabled = true;
   Schedule().NotePopupClosed(_server_time);
-  const Popup_Info& popup = Util::Get().popup_info;
+  const Popup_Info& popup = Util::getInstance().popup_info;
   if (is_click && popup.kind == Popup::Kind::APP) {
     Bridge().show_app_page(popup.action);
     set_log(LogType::Click, LogKind::Popup, popup.packageName);

@@ -1,9 +1,9 @@
 #include "shell/menu/package_scene_manager.h"
 
-#include "core/my_string.h"
-#include "core/widgets/image_popup.h"
-#include "core/widgets/mubra_button.h"
-#include "core/widgets/my_button.h"
+#include "core/dish/dish_plan.h"
+#include "core/widgets/buttons.h"
+#include "core/widgets/messages.h"
+#include "core/widgets/panels.h"
 #include "engine/services/settings_store.h"
 #include "shell/menu/hidden_animation.h"
 #include "shell/platform/android_manager.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr Seconds kCoverFade = 1.5s;
 constexpr Seconds kTitleStay = 1.5s;
-// A finger that moves this far is scrolling.
+// A finger that moves farther is scrolling.
 constexpr float kTapSlack = 10;
 constexpr int kAtlasVersion = 3;
 
@@ -30,7 +30,7 @@ enum SettingsChild { kLanguageRow = 3, kPrivacyRow = 5, kGdprRow = 6 };
 
 void StoreLanguage(bool is_korean) {
   SettingsStore& store = *World::Get().settings;
-  Util::Get().is_korean = is_korean;
+  Util::getInstance().is_korean = is_korean;
   store.SetString(PlayerPrefsName::LANGUAGE, is_korean ? "Kr" : "En");
   store.SetInt(PlayerPrefsName::ISKOREAN, is_korean);
   store.Save();
@@ -39,14 +39,14 @@ void StoreLanguage(bool is_korean) {
 void SettleLanguage() {
   const SettingsStore& store = *World::Get().settings;
   if (store.GetString(PlayerPrefsName::LANGUAGE).empty()) StoreLanguage(Platform::Get().IsSystemKorean());
-  Util::Get().is_korean = store.GetInt(PlayerPrefsName::ISKOREAN, 0);
-  Bridge().set_langauge(Util::Get().is_korean);
+  Util::getInstance().is_korean = store.GetInt(PlayerPrefsName::ISKOREAN, 0);
+  Bridge().set_langauge(Util::getInstance().is_korean);
 }
 
 }  // namespace
 
 void PackageSceneManager::OnCreate() {
-  Util& util = Util::Get();
+  Util& util = Util::getInstance();
   SettleLanguage();
   util.isPause = false;
   util.request_type = ZOZURADARE_REQ;
@@ -91,7 +91,7 @@ void PackageSceneManager::WireControls() {
 }
 
 Routine PackageSceneManager::ShowTitle() {
-  const bool is_korean = Util::Get().IsKorean();
+  const bool is_korean = Util::getInstance().IsKorean();
   IntroImg->Child(is_korean ? kKoreanTitle : kEnglishTitle)->SetActive(true);
   IntroImg->Child(kNoTitle)->SetActive(false);
   co_await Tween::Fade(blindObj, 0, kCoverFade);
@@ -107,7 +107,7 @@ Routine PackageSceneManager::ShowTitle() {
 }
 
 void PackageSceneManager::Uncover() {
-  Util::Get().CreateBgm(-1);
+  Util::getInstance().CreateBgm(BGMManager::kMenuMusic);
   IntroImg->SetActive(false);
   blindObj->SetActive(false);
 }
@@ -115,6 +115,12 @@ void PackageSceneManager::Uncover() {
 void PackageSceneManager::OnLateUpdate() {
   MainMenu::OnLateUpdate();
   if (Input::Pressed()) _touchBeginPos = Util::getTouchPos(Owner());
+  _hasDragged = !Input::Pressed() && IsDragging();
+}
+
+// Also when the finger has come back to where it began.
+bool PackageSceneManager::IsDragging() const {
+  return _hasDragged || Distance(Util::getTouchPos(Owner()), _touchBeginPos) > kTapSlack;
 }
 
 void PackageSceneManager::backKeyReturn() {
@@ -131,72 +137,72 @@ void PackageSceneManager::backKeyReturn() {
   }
 }
 
-AlertTexts PackageSceneManager::QuitAlert() const { return {Messages().MSG_Finish, Messages().Yes, Messages().No}; }
+AlertTexts PackageSceneManager::QuitAlert() const {
+  return {CurrentMessages().MSG_Finish, CurrentMessages().Yes, CurrentMessages().No};
+}
 
 void PackageSceneManager::goGameCall(FoodKind dish) {
-  if (!_isTouchEnabled || Distance(Util::getTouchPos(Owner()), _touchBeginPos) >= kTapSlack) return;
-  Util::Get().HIDDENCNT = 0;
-  PlayEffect("revevuz_button");
+  if (!_isTouchEnabled || IsDragging()) return;
+  HIDDENCNT = 0;
+  PlayEffect(kButtonSound);
   _isBackKeyEnabled = _isTouchEnabled = false;
   // An event whose picture is still on its way would leave its entry on the stack for the next visit.
   StopRoutine("show_popup");
   foodBtnList[static_cast<int>(dish)]->Get<MubraButton>()->interactable = false;
-  Util::Get().setFinishMakeGameEvent([this, dish] { goGame(dish); });
-  Util::Get().makeGameObj();
+  Util::getInstance().setFinishMakeGameEvent([this, dish] { goGame(dish); });
+  Util::getInstance().makeGameObj();
 }
 
 void PackageSceneManager::goGame(FoodKind dish) {
-  const std::string name(NameOf(dish));
+  const std::string name = PlanOf(dish).name;
   Log::Debug("foodkind == {}", name);
-  Util::Get()._foodKind = dish;
+  _foodKind = dish;
   PlayEffect(name);
   Bridge().set_foodKind(static_cast<int>(dish));
   blindObj->SetColor(kClear);
   blindObj->SetActive(true);
-  const Seconds title_length = Util::Get()._effectNarrationManager->EffectSoundGetLength(name);
+  const Seconds title_length = Util::getInstance()._effectNarrationManager->EffectSoundGetLength(name);
   Tween::Fade(blindObj, 1, title_length).OnComplete([name] { World::Get().LoadScene(name); });
 }
 
 void PackageSceneManager::PlayActor() {
   if (std::exchange(_isActorBusy, true)) return;
-  if (Util::Get().HIDDENCNT >= kPressesToStartHidden) Invoke("HiddenAction", 5s, [this] { HiddenAction(); });
+  if (HIDDENCNT >= kPressesToStartHidden) Invoke("HiddenAction", 5s, [this] { HiddenAction(); });
   const int trick = Random::Int(2, 5);
-  Util::Get()._effectNarrationManager->PlayEffectSound(fmt::format("eff_trumel_touch_{}", trick), true, false, 1);
+  PlayEffectAgain(fmt::format("eff_trumel_touch_{}", trick));
   PlayTrick(actorFigure->Get<Skeleton>(), trick, [this] { _isActorBusy = false; });
 }
 
 void PackageSceneManager::HiddenAction() {
-  if (Util::Get().HIDDENCNT >= kPressesToPlayHidden) Owner()->Child("hidden")->Get<HiddenAnimation>()->Play();
+  if (HIDDENCNT >= kPressesToPlayHidden) Owner()->Child("hidden")->Get<HiddenAnimation>()->Play();
 }
 
 void PackageSceneManager::SettingCall() {
   BackKeys().push_back(BackKeyType::SETTING);
   _settingPopup = Instantiate(
-      Util::Get().IsKorean() ? "default/Prefabs/Popup_Setting_kr" : "default/Prefabs/Popup_Setting_en", _front);
+      Util::getInstance().IsKorean() ? "default/Prefabs/Popup_Setting_kr" : "default/Prefabs/Popup_Setting_en", _front);
   const auto button_of = [this](SettingsChild row) { return _settingPopup->Child(row)->Child(1)->Get<MyButton>(); };
   button_of(kLanguageRow)->onClick = IfTouchEnabled([this] { ChangeLanguageCall(); });
   button_of(kPrivacyRow)->onClick = [this] { ParentGateCall(ParentGate_Callback::Privacy); };
   button_of(kGdprRow)->onClick = [] { Bridge().GdprSetting(); };
+  _settingPopup->Child("close")->Get<MyButton>()->onClick = [this] { CloseSettings(); };
   _settingPopup->Child(kGdprRow)->SetActive(Bridge().IsGdprSettingRequired());
 }
 
-void PackageSceneManager::CloseSettings() {
-  removeBackKeyType();
-  Destroy(_settingPopup);
-}
+void PackageSceneManager::CloseSettings() { _settingPopup->Get<PopupSetting>()->CloseBtnCall(); }
 
 void PackageSceneManager::ChangeLanguageCall() {
-  const AlertTexts texts{Messages().MSG_Change_Language, Messages().Yes, Messages().No};
+  const AlertTexts texts{CurrentMessages().MSG_Change_Language, CurrentMessages().Yes, CurrentMessages().No};
   ShowAlert(BackKeyType::CHANGE_LANGUAGE, texts, [this](AlertButton button) {
     if (button == AlertButton::Left) ChangeLanguage();
   });
 }
 
 void PackageSceneManager::ChangeLanguage() {
-  Util::Get().isChangeLanguage = true;
-  StoreLanguage(!Util::Get().IsKorean());
+  Util::getInstance().isChangeLanguage = true;
+  StoreLanguage(!Util::getInstance().IsKorean());
   if (_settingPopup) CloseSettings();
-  World::Get().LoadScene(kPackageMenuScene);
+  World::Get().LoadScene(kPackageMainScene);
 }
 
 void PackageSceneManager::ParentGateCall(ParentGate_Callback action) {
@@ -233,7 +239,7 @@ void PackageSceneManager::PopupCall() {
 void PackageSceneManager::MoreAppCall() {
   if (get_more_info_kind() < MoreApps::Kind::COMPANY) return;
   Bridge().move_app(get_more_info_action());
-  set_log(LogType::Click, LogKind::More, Util::Get().more_info.packageName);
+  set_log(LogType::Click, LogKind::More, Util::getInstance().more_info.packageName);
 }
 
 void PackageSceneManager::YoutubeCall() {

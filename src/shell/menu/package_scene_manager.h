@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/food_kind.h"
+#include "core/app/menu_state.h"
 #include "shell/menu/main_menu.h"
 
 namespace dalomi {
@@ -8,7 +8,7 @@ namespace dalomi {
 // The main menu of the package app: thirty dishes to choose from, a host to tickle, settings, and whatever the
 // promotion service offers. Everything that leads out of the game passes the parental gate first.
 // The request and its prompts are in package_prompts.cpp.
-class PackageSceneManager : public MainMenu {
+class PackageSceneManager : public MainMenu, public MenuState {
  public:
   enum class ParentGate_Callback {
     None = -1,
@@ -28,7 +28,7 @@ class PackageSceneManager : public MainMenu {
   void OnCreate() override;
   void OnLateUpdate() override;
 
-  std::vector<BackKeyType>& BackKeys() override { return Util::Get()._backKeyTypeList; }
+  std::vector<BackKeyType>& BackKeys() override { return Util::getInstance()._backKeyTypeList; }
   void backKeyReturn() override;
   void popup_call(bool is_click) override;
   AlertTexts QuitAlert() const override;
@@ -38,6 +38,7 @@ class PackageSceneManager : public MainMenu {
   Routine ShowTitle();
   void Uncover();
 
+  bool IsDragging() const;
   void goGameCall(FoodKind dish);
   void goGame(FoodKind dish);
   void PlayActor();
@@ -73,6 +74,7 @@ class PackageSceneManager : public MainMenu {
   std::string _eventName;
   std::string _eventLink;
   Vec2 _touchBeginPos{0, 0};
+  bool _hasDragged = false;
   ParentGate_Callback parentGate_state = ParentGate_Callback::None;
 };
 

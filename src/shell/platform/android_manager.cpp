@@ -1,7 +1,7 @@
 #include "shell/platform/android_manager.h"
 
-#include "core/constants.h"
-#include "core/util.h"
+#include "core/app/app_info.h"
+#include "core/app/util.h"
 #include "engine/base/log.h"
 #include "shell/platform/platform.h"
 #include "shell/single_instance.h"
@@ -24,7 +24,7 @@ void AndroidManager::Init() {
 
   Call(_utilInstance, "UtilInit() Call native android-method Init", "Init", {activity});
   if (!_admobManagerInstance) return;
-  const AppInfo& app = Util::Get().appInfo;
+  const AppInfo& app = Util::getInstance().appInfo;
   Call(_admobManagerInstance, "AdmobInit() Call android-native method Init", "Init", {activity});
   Call(_admobManagerInstance, "AddBannerAd() Call native android-method addBanner", "addBanner", {app.bannerId});
   Log::Debug("Util.getInstance.appInfo.bannerId :: {}", app.bannerId);

@@ -1,9 +1,10 @@
 #include "shell/platform/platform.h"
 
-#include "core/constants.h"
+#include "core/app/util.h"
 #include "engine/base/content.h"
 #include "engine/base/log.h"
 #include "engine/services/settings_store.h"
+#include "shell/platform/android_manager.h"
 #include "shell/platform/desktop_plugin.h"
 #include "shell/single_instance.h"
 
@@ -11,17 +12,18 @@ namespace dalomi {
 namespace {
 
 constexpr size_t kLargestPictureFile = 8 << 20;
+constexpr char kPackagedConnectionCheck[] = "";
 
+// By the addresses that are left when no host is set.
 std::map<std::string, std::filesystem::path> PackagedFiles() {
-  const PlatformSetup packaged;
   const auto files = Content::Folder() / "files";
   std::map<std::string, std::filesystem::path> answers = {
-      {packaged.serviceUrl + Platform::kPackageMenuPath, files / "service/package_menu.json"},
-      {packaged.serviceUrl + Platform::kLiteMenuPath, files / "service/lite_menu.json"},
-      {packaged.connectionCheckUrl, files / "service/package_menu.json"},
-      {packaged.cdnUrl + "/zozuradare/AssetBundles/atlas/atlas", Content::Folder() / "packages/atlas.zip"}};
+      {Platform::kPackageMenuPath, files / "service/package_menu.json"},
+      {Platform::kLiteMenuPath, files / "service/lite_menu.json"},
+      {kPackagedConnectionCheck, files / "service/package_menu.json"},
+      {"/zozuradare/AssetBundles/atlas/atlas", Content::Folder() / "packages/atlas.zip"}};
   for (const std::string page : {"policy/kr/service", "policy/kr/privacy", "policy/en/service", "policy/en/privacy"}) {
-    answers[packaged.policyUrl + "/" + page + "/"] = files / (page + ".html");
+    answers["/" + page + "/"] = files / (page + ".html");
   }
   return answers;
 }
@@ -31,7 +33,15 @@ std::map<std::string, std::filesystem::path> PackagedFiles() {
 Platform& Platform::Get() { return SingleInstance<Platform>("Platform"); }
 
 void Platform::Connect(PlatformSetup setup) {
+  Adopt(std::move(setup));
+  Util::getInstance().onShowBannerAds = [](bool is_visible) { Bridge().ShowBannerAds(is_visible); };
+}
+
+void Platform::Adopt(PlatformSetup setup) {
   _setup = std::move(setup);
+  Constants::policyHost = _setup.policyUrl;
+  Constants::contentHost = _setup.cdnUrl;
+  AdvertisingIds::Configured() = _setup.adIds;
   if (!_setup.plugin) _setup.plugin = std::make_shared<DesktopPlugin>(*this);
   _http = MakePackagedClient(PackagedFiles(), _setup.makeNetwork());
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/app/app_info.h"
 #include "engine/scene/behaviour.h"
 #include "engine/services/desktop.h"
 #include "engine/services/http.h"
@@ -10,16 +11,20 @@
 
 namespace dalomi {
 
-// Where the things outside the program are. An address that is left as it is here is answered from packaged files.
+// Where the things outside the program are. Hosts have their scheme and no closing slash. Whatever has no address is
+// answered from packaged files.
 struct PlatformSetup {
-  std::string serviceUrl = "packaged://service";
-  std::string cdnUrl = "packaged://cdn";
-  std::string policyUrl = "packaged://policy";
-  std::string connectionCheckUrl = "packaged://check";
+  std::string serviceUrl;
+  std::string cdnUrl;
+  std::string policyUrl;
+  std::string connectionCheckUrl;
   std::string storeUrl = "https://play.google.com";
   std::string videoUrl = "https://www.youtube.com";
   // For an answer of the service or a picture.
   std::chrono::milliseconds timeout = std::chrono::seconds(10);
+
+  // By application identifier.
+  std::map<std::string, AdvertisingIds> adIds;
 
   // With none, nothing is cached.
   std::filesystem::path dataFolder;
@@ -41,7 +46,7 @@ class Platform : public Behaviour {
 
   static Platform& Get();
 
-  // Before the first scene.
+  // After the world has its application identifier, and before anything asks for Util.
   void Connect(PlatformSetup setup);
   const PlatformSetup& Setup() const { return _setup; }
   NativePlugin& Plugin() const { return *_setup.plugin; }
@@ -58,11 +63,13 @@ class Platform : public Behaviour {
   void OpenOwnPage(const std::string& address) const;
 
  protected:
-  void OnCreate() override { Connect({}); }
+  void OnCreate() override { Adopt({}); }
   void OnUpdate() override { _http->Poll(); }
   void OnDestroy() override;
 
  private:
+  void Adopt(PlatformSetup setup);
+
   PlatformSetup _setup;
   std::unique_ptr<HttpClient> _http;
 };

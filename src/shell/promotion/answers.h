@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/promotion_records.h"
+#include "core/app/promotion_records.h"
 
 namespace dalomi {
 

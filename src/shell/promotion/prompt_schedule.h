@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/promotion_records.h"
+#include "core/app/promotion_records.h"
 
 namespace dalomi {
 

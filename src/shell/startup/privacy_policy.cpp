@@ -1,7 +1,7 @@
 #include "shell/startup/privacy_policy.h"
 
-#include "core/constants.h"
-#include "core/widgets/my_button.h"
+#include "core/app/app_info.h"
+#include "core/widgets/buttons.h"
 #include "engine/services/settings_store.h"
 #include "shell/platform/android_manager.h"
 #include "shell/platform/platform.h"

@@ -1,6 +1,6 @@
 #include "shell/startup/start_up.h"
 
-#include "core/util.h"
+#include "core/app/util.h"
 #include "engine/canvas/film_player.h"
 #include "engine/engine.h"
 #include "engine/services/settings_store.h"
@@ -18,14 +18,14 @@ constexpr Seconds kLogoStay = 3s;
 void SettleLanguage() {
   SettingsStore& store = *World::Get().settings;
   const int stored = store.GetInt(PlayerPrefsName::ISKOREAN, -1);
-  Util::Get().is_korean = stored == -1 ? Platform::Get().IsSystemKorean() : stored;
-  store.SetInt(PlayerPrefsName::ISKOREAN, Util::Get().is_korean);
+  Util::getInstance().is_korean = stored == -1 ? Platform::Get().IsSystemKorean() : stored;
+  store.SetInt(PlayerPrefsName::ISKOREAN, Util::getInstance().is_korean);
   store.Save();
 }
 
 void PlayMakersJingle() {
-  if (!Util::Get().IsKorean()) return;
-  Util::Get().EffectNarrSetting("UhmukUdong");
+  if (!Util::getInstance().IsKorean()) return;
+  Util::getInstance().EffectNarrSetting("UhmukUdong");
   PlayEffect("mubra");
 }
 
@@ -44,7 +44,7 @@ void SplashScene::OnCreate() {
       .Call(PlayMakersJingle)
       .Wait(kLogoStay)
       .Append(Tween::Fade(blind, 1, kBlindFade))
-      .Call([] { World::Get().LoadScene(kLiteMenuScene); });
+      .Call([] { World::Get().LoadScene(kLiteMainScene); });
 }
 
 void IntroVideo::OnStart() {

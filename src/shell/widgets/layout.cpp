@@ -1,6 +1,6 @@
 #include "shell/widgets/layout.h"
 
-#include "core/util.h"
+#include "core/app/util.h"
 #include "engine/engine.h"
 
 namespace dalomi {
@@ -21,7 +21,7 @@ void ByLanguage::Configure(const Data& properties) {
 }
 
 void ByLanguage::OnStart() {
-  const std::string& value = Util::Get().IsKorean() ? _korean : _english;
+  const std::string& value = Util::getInstance().IsKorean() ? _korean : _english;
   if (const auto text = Owner()->Get<Text>()) {
     text->text = value;
     return;

@@ -1,7 +1,7 @@
 #include "shell/widgets/parent_gate.h"
 
-#include "core/util.h"
-#include "core/widgets/dark_bg.h"
+#include "core/app/util.h"
+#include "core/widgets/panels.h"
 
 namespace dalomi {
 namespace {
@@ -19,7 +19,7 @@ constexpr NamedColour kColours[] = {
     {"FFD300", "노란색", "Yellow"}, {"FF2841", "빨간색", "Red"}, {"6DAF1A", "초록색", "Green"}};
 
 std::string Instruction(const NamedColour& colour) {
-  const bool is_korean = Util::Get().IsKorean();
+  const bool is_korean = Util::getInstance().IsKorean();
   const std::string word = fmt::format("<color=#{}>{}</color>", colour.hex, is_korean ? colour.korean : colour.english);
   if (is_korean) return fmt::format("부모님 확인을 위해서\n{} 버튼을 {}초간 눌러주세요.", word, ParentGate::PRESS_TIME);
   return fmt::format("Press the {} Button for\n{} seconds to disable Kids Lock.", word, ParentGate::PRESS_TIME);
@@ -35,7 +35,7 @@ void ParentGate::Configure(const Data&) {
 
 void ParentGate::OnCreate() {
   Owner()->Get<DarkBG>()->onClicked = [this] {
-    Util::Get().removeBackKeyType();
+    Util::getInstance().removeBackKeyType();
     Owner()->SetActive(false);
   };
   // It only shows the hold; a finger must not be able to move it.

@@ -2,7 +2,7 @@
 
 #include <glm/common.hpp>
 
-#include "core/widgets/my_button.h"
+#include "core/widgets/buttons.h"
 
 namespace dalomi {
 namespace {

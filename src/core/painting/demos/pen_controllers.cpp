@@ -39,7 +39,8 @@ void PaintCanvas2Controller::OnUpdate() {
   Painter& painter = *painterCanvas;
   if (Input::Pressed()) {
     _isMouseDown = true;
-    painter.ClickDraw(Input::Position(), painter.PenTexture(), painter.brushScale, painter.penMat, painter.renderTexture());
+    painter.ClickDraw(Input::Position(), painter.PenTexture(), painter.brushScale, painter.penMat,
+                      painter.renderTexture());
   } else if (Input::Held() && _isMouseDown) {
     painter.Drawing(Input::Position(), painter.renderTexture(), false);
   } else if (Input::Released() && std::exchange(_isMouseDown, false)) {
