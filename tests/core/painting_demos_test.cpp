@@ -26,6 +26,7 @@ class PaintingDemos : public testing::Test {
 
   void Stroke(Vec2 from, Vec2 to, int steps = 10) {
     _world.input.Press(kSheet + from);
+    _world.Step();
     for (int step = 1; step <= steps; ++step) {
       _world.Step();
       _world.input.Move(kSheet + Lerp(from, to, static_cast<float>(step) / steps));

@@ -155,6 +155,7 @@ void GameManager::EndGame_LITE() {
 }
 
 void GameManager::LeaveForMenu() {
+  Log::Debug("Leaving for the menu");
   Util& util = Util::getInstance();
   ShowPopup(PopupState::Close);
   util.isPause = true;

@@ -78,6 +78,7 @@ void World::ReplaceScene() {
   clock.scale = 1;
   screen = {.windowSize = screen.windowSize};
   _scene = name;
+  Log::Debug("Scene {}", name);
 
   // Built as one tree, so that its components can find each other when they are created.
   const Obj holder = Build(scene);

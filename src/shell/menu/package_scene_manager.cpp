@@ -107,6 +107,7 @@ Routine PackageSceneManager::ShowTitle() {
 }
 
 void PackageSceneManager::Uncover() {
+  Log::Debug("The menu is open");
   Util::getInstance().CreateBgm(BGMManager::kMenuMusic);
   IntroImg->SetActive(false);
   blindObj->SetActive(false);
