@@ -60,7 +60,7 @@ TEST_F(LiteMenu, EachAppPlaysItsDishInKoreanFromPackagedFilesAlone) {
   for (const auto& [app, dish] : {std::pair{kPizzaAppId, "Pizza"}, {kUhmukUdongAppId, "UhmukUdong"}}) {
     Launch(app);
     WaitFor("start_btn");
-    
+
     Hold(Find("Fleni")->WorldPosition(), 0.1s);
     EXPECT_TRUE(Shows(dish));
     Tap("start_btn");
