@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/base/log.h"
+#include "engine/platform/background.h"
 
 namespace dalomi {
 namespace {
@@ -69,9 +70,8 @@ Mix_Chunk* Mixer::ChunkIfReady(const AudioClip& clip) {
   Decoded& decoded = _decoded[clip.file];
   decoded.lastWanted = _frame;
   if (!decoded.chunk.valid()) {
-    decoded.chunk = std::async(std::launch::async, [file = clip.file] {
-      return std::shared_ptr<Mix_Chunk>(Mix_LoadWAV(file.c_str()), &Mix_FreeChunk);
-    });
+    decoded.chunk = InBackground(
+        [file = clip.file] { return std::shared_ptr<Mix_Chunk>(Mix_LoadWAV(file.c_str()), &Mix_FreeChunk); });
   }
   return IsReady(decoded.chunk) ? decoded.chunk.get().get() : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/platform/background.h"
 
 namespace dalomi {
 namespace {
@@ -30,7 +31,7 @@ TextureCache::PageCopy& TextureCache::Want(const std::shared_ptr<const Page>& pa
   copy.lastWanted = Time::Frame();
   if (copy.page) return copy;
   copy.page = page;
-  copy.decoding = std::async(std::launch::async, [page, halvings] {
+  copy.decoding = InBackground([page, halvings] {
     Pixels pixels = page->decode();
     for (int i = 0; i < halvings; ++i) pixels = pixels.Halved();
     return pixels;
