@@ -69,7 +69,8 @@ void PlaySushi(Player& player, const Recipe&) {
   if (const Obj arrow = Player::FirstShown("arrow_3")) return FollowArrow(player, arrow);
   if (const Obj ring = Player::FirstShown("arrow_1")) {
     const Vec2 at = ring->WorldPosition();
-    player.RubUntil(at - Vec2{60, 0}, at + Vec2{60, 0}, [ring] { return !ring; }, 4s);
+    player.RubUntil(
+        at - Vec2{60, 0}, at + Vec2{60, 0}, [ring] { return !ring; }, 4s);
   }
   player.Release();
 }

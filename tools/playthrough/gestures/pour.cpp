@@ -2,6 +2,6 @@
 
 namespace dalomi {
 
-void AddPourGestures(GestureTable&) {}
+void AddPourGestures(GestureTable& gestures) { AddCoatingGestures(gestures); }
 
 }  // namespace dalomi

@@ -120,7 +120,8 @@ Routine Powder_croquette::Fold() {
 
 void Powder_croquette::OfferShaping() {
   _task = Task::Shape;
-  for (const Obj piece : _materialList) Hop(_arrowSprList.emplace_back(NewArrow(2, piece->position + kArrowOverPiece)), 20);
+  for (const Obj piece : _materialList)
+    Hop(_arrowSprList.emplace_back(NewArrow(2, piece->position + kArrowOverPiece)), 20);
   UnlockTouches();
 }
 
