@@ -1,9 +1,14 @@
 #include "stages/finish/finish_stages.h"
 
 #include "core/dish/stage_build.h"
+#include "stages/finish/eat/eat_icecream.h"
+#include "stages/finish/eat/eat_ttekbokki.h"
 
 namespace dalomi {
 
-void RegisterFinishStages() {}
+void RegisterFinishStages() {
+  RegisterStage<Eat_ttekbokki>("Eat_ttekbokki");
+  RegisterStage<Eat_icecream>("Eat_icecream");
+}
 
 }  // namespace dalomi

@@ -1,7 +1,8 @@
 #include "playthrough/gestures.h"
+#include "playthrough/gestures/eat.h"
 
 namespace dalomi {
 
-void AddFinishGestures(GestureTable&) {}
+void AddFinishGestures(GestureTable& gestures) { AddEatGestures(gestures); }
 
 }  // namespace dalomi
