@@ -117,11 +117,15 @@ void MakeFood::Sparkle(Vec2 size, Vec2 position, int sprite, bool cyan) {
 }
 
 void MakeFood::MakeGaugeBar(const std::array<Vec2, 3>& pos, std::string_view iconStr) {
+  MakeGaugeBar(pos, Util::getInstance().GetAtlas(Util::AtlasName::PourAndChurnAtlas).GetSprite(iconStr));
+}
+
+void MakeFood::MakeGaugeBar(const std::array<Vec2, 3>& pos, const Sprite& icon) {
   const Atlas& atlas = Util::getInstance().GetAtlas(Util::AtlasName::PourAndChurnAtlas);
   _gaugeBackground = NewImage("GaugeBack", atlas.GetSprite("5_f_2"), Game().canvas, pos[0]);
   _gaugeBar = NewImage("Gauge", atlas.GetSprite("5_f_1"), Game().canvas, pos[1]);
   _gaugeBar->Get<Image>()->SetFill(0);
-  _gaugeIcon = NewImage("GaugeIcon", atlas.GetSprite(iconStr), Game().canvas, pos[2]);
+  _gaugeIcon = NewImage("GaugeIcon", icon, Game().canvas, pos[2]);
 }
 
 float MakeFood::FillGauge(float amount) {

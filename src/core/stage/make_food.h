@@ -77,6 +77,7 @@ class MakeFood : public Behaviour {
 
   // `pos` is where the background, the bar and the icon stand; `iconStr` is a sprite of PourAndChurnAtlas.
   void MakeGaugeBar(const std::array<Vec2, 3>& pos, std::string_view iconStr);
+  void MakeGaugeBar(const std::array<Vec2, 3>& pos, const Sprite& icon);
   float GaugeFill() const { return _gaugeBar->Get<Image>()->Fill(); }
   // Returns the new fill.
   float FillGauge(float amount);
