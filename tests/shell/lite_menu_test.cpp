@@ -146,6 +146,33 @@ TEST_F(LiteMenu, AnIncompletePackageGetsTheFailureAlertAndIsNotCached) {
   EXPECT_TRUE(_world->HasQuit());
 }
 
+TEST_F(LiteMenu, SingleAssetsComeFromAPackageThatWasCachedAhead) {
+  const std::string name = "EffectNarrationManager_Cake_en";
+  const auto baked = ReadWholeFile(Content::Folder() / "templates/Prefab/SoundEffect" / (name + ".json"));
+  _server.Serve("/sounds", {Zip({{"templates/" + name + ".json", baked.value()}})});
+  const std::string url = _server.Url("/sounds");
+  Visit();
+  Util& util = Util::getInstance();
+  const auto finish = [&](Routine routine) {
+    const RoutineHandle running = util.StartRoutine(std::move(routine));
+    WaitUntil([&] { return !running; });
+  };
+  finish(AssetDownloads::CoDownAndCache(url, 2));
+  _server.Stop();
+
+  const auto before = util._effectNarrationManager;
+  finish(AssetDownloads::DownAndSoundSaved(url, 2, "Cake"));
+  EXPECT_TRUE(util._effectNarrationManager && util._effectNarrationManager != before);
+  std::vector<bool> found;
+  const auto note = [&](const auto& asset) { found.push_back(static_cast<bool>(asset)); };
+  finish(AssetDownloads::LoadAssetBundle_Object(url, 2, name, note));
+  finish(AssetDownloads::LoadAssetBundle_Object(url, 2, "absent", note));
+  finish(AssetDownloads::LoadAssetBundle_Sprite(url, 2, "absent", note, "panel"));
+  finish(
+      AssetDownloads::LoadAssetBundle_Sprite("/zozuradare/AssetBundles/atlas/atlas", 0, "CommonAtlas", note, "panel"));
+  EXPECT_THAT(found, ElementsAre(true, false, true));
+}
+
 TEST_F(LiteMenu, WebPicturesAreFetchedOnceAndFailuresAreNotRemembered) {
   Visit();
   std::vector<float> widths;

@@ -1,4 +1,5 @@
 #include "core/app/util.h"
+#include "engine/platform/window.h"
 #include "engine/services/files.h"
 #include "engine/services/settings_store.h"
 #include "shell/device.h"
@@ -37,6 +38,23 @@ TEST_F(StartUp, ConsentNeedsBothBoxesAndIsAskedForOnceWithoutTheNetwork) {
   Tap("Donuts");
   WaitForScene("Donut");
   EXPECT_EQ(_networkRequests, 0);
+}
+
+TEST_F(StartUp, TheFilmShowsInItsColoursAndEndsBehindTheBlind) {
+  Window window({.isOffscreen = true});
+  const auto sky = [&] { return window.Capture(*_world).ColorAt(4, 4); };
+  Launch(kPackageAppId);
+  Wait(1.5s);
+  const Color mint = sky();
+  EXPECT_GT(mint.b, mint.r + 0.04F);
+  Wait(3s);
+  const Color yellow = sky();
+  EXPECT_GT(yellow.r, yellow.b + 0.1F);
+  Wait(1.45s);
+  EXPECT_LT(sky().r, 0.05F);
+  EXPECT_EQ(_world->SceneName(), kIntroScene);
+  Wait(0.15s);
+  EXPECT_EQ(_world->SceneName(), kConsentScene);
 }
 
 TEST_F(StartUp, TheSplashTakesFiveSecondsAndSoundsOnlyInKorean) {

@@ -141,7 +141,7 @@ void MainScene::set_bg() {
 void MainScene::show_popup() {
   const bool is_first = std::exchange(ThisRun()._isFirst, false);
   if (!_is_network || ShowLaunchPopup() || !is_first) return;
-  // Without a service there is no store behind the app to review it in.
+  // An app with no service is in no store, so there is nowhere to review it.
   if (Platform::Get().Setup().serviceUrl.empty()) return;
   const int answered = Store().GetInt(kReviewTimeKey, kNever);
   if (answered == kNever || HoursHavePassed(_server_time - answered, Util::getInstance().review_period)) {
