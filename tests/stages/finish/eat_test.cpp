@@ -1,0 +1,180 @@
+#include "support/stage_play.h"
+
+namespace dalomi {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 kMouth = FromTop(627, 312);
+constexpr Vec2 kPan = FromTop(938, 285);
+constexpr Vec2 kBareTable = FromTop(900, 680);
+
+int EatingStage(const std::string& dish) { return FindPlan(dish)->StageCount() - 2; }
+
+// A run of one dish's eating stage, from the step that builds it.
+struct Meal : DishRun {
+  explicit Meal(const std::string& dish) : DishRun(OnlyStage(dish, EatingStage(dish))) { PlayTo(EatingStage(dish)); }
+
+  void Feed(Vec2 food) {
+    Child().Press(food);
+    Child().Step();
+    Child().Slide(kMouth);
+    Child().Release();
+  }
+};
+
+Obj Shown(std::string_view name) { return Player::FirstShown(name); }
+
+// Which of an object's pictures is on show.
+int PictureOf(Obj object) {
+  const std::vector<Obj> pictures = object->Children();
+  return static_cast<int>(std::ranges::find_if(pictures, [](Obj picture) { return picture->IsActiveSelf(); }) -
+                          pictures.begin());
+}
+
+TEST(Eating, EveryDishIsEatenUpInBothLanguagesAndRevealsTheLastCard) {
+  for (const DishPlan& plan : AllDishPlans()) {
+    for (const auto& [lang, style] : {std::pair{"en", Style::Careful}, {"ko", Style::Toddler}}) {
+      const int stage = EatingStage(plan.name);
+      DishRun run({.dish = plan.name, .lang = lang, .style = style, .from = stage, .to = stage});
+      ExpectFinishes(run);
+      EXPECT_THAT(run.Report().Stage(stage).cards, ElementsAre(6)) << plan.name;
+    }
+  }
+}
+
+TEST(Eating, CookieIsAdmiredBeforeItIsOfferedThoughItsLinesAreTakenTheOtherWayRound) {
+  DishRun run({.dish = "Cookie", .lang = "ko", .from = 7, .to = 7});
+  run.PlayTo(7);
+  const int admired = StepsUntil(run, [] { return static_cast<bool>(FindObject("204")); });
+  const int offered = admired + StepsUntil(run, [] { return static_cast<bool>(FindObject("206")); });
+  EXPECT_NEAR(admired, ToSteps(1s), 1);
+  EXPECT_NEAR(offered, ToSteps(3.5s), 1);
+}
+
+TEST(PlatedEating, PizzaIsCutByTheWheelInOneUnbrokenStroke) {
+  Meal meal("Pizza");
+  Player& child = meal.Child();
+  child.Wait(3s);
+  const Obj piece = Shown("piece_1");
+  const Vec2 whole = piece->position;
+  child.Drag(FromTop(440, 567), FromTop(860, 567));
+  child.Drag(FromTop(521, 458), FromTop(680, 458));
+  child.Drag(FromTop(680, 458), FromTop(825, 458));
+  child.Wait(1s);
+  EXPECT_EQ(piece->position, whole);
+  child.Drag(FromTop(521, 458), FromTop(825, 458));
+  child.Wait(1s);
+  EXPECT_EQ(piece->position, FromTop(643, 514));
+}
+
+TEST(PlatedEating, HoweverFastThePanIsTappedEachTiltPoursOnePieceAndTakesTwoSeconds) {
+  Meal meal("SpicyChicken");
+  const std::int64_t start = Time::Frame();
+  while (!Shown("shaker") && Time::Frame() - start < ToSteps(20s)) meal.Child().Flick(kPan);
+  // Half a second's lock, five whole tilts, and the sixth until its piece drops.
+  EXPECT_NEAR(Time::Frame() - start, ToSteps(12s), 20);
+  EXPECT_EQ(Shown("pan")->ChildCount(), 0);
+  EXPECT_FALSE(Shown("arrow"));
+}
+
+TEST(PlatedEating, AnEggCrackedBeforeItsHintIsDueStaysLockedUntilTheShakerComes) {
+  Meal meal("TTeokbokki");
+  ASSERT_TRUE(meal.PlayUntil([] { return static_cast<bool>(Shown("egg_whole")); }));
+  for (int i = 0; i < 60; ++i) meal.Child().Flick(FromTop(651, 190));
+  EXPECT_TRUE(Shown("left_half"));
+  EXPECT_TRUE(meal.Game()._clearStage);
+  ExpectFinishes(meal);
+}
+
+TEST(PlatedEating, NothingIsPickedUpBeforeTheForkIsThere) {
+  Meal meal("Cookie");
+  const Obj glass = Shown("container_0");
+  meal.Child().Wait(0.6s);
+  meal.Feed(glass->position);
+  EXPECT_EQ(PictureOf(glass), 0);
+  meal.Child().Wait(0.5s);
+  meal.Feed(glass->position);
+  EXPECT_EQ(PictureOf(glass), 1);
+}
+
+TEST(PlatedEating, ADrinkSetDownIsRefundedAndOneDrunkHoldsUpThePlate) {
+  Meal meal("Donut");
+  Player& child = meal.Child();
+  child.Wait(3s);
+  const Obj glass = Shown("container_0");
+  const Obj donut = Shown("piece_1");
+  child.Drag(glass->position, kBareTable);
+  EXPECT_TRUE(glass->IsActive());
+  EXPECT_EQ(PictureOf(glass), 0);
+
+  meal.Feed(glass->position);
+  child.Wait(2s);
+  meal.Feed(donut->position);
+  EXPECT_TRUE(donut->IsActive());
+  child.Wait(0.25s);
+  meal.Feed(donut->position);
+  EXPECT_FALSE(donut->IsActive());
+}
+
+TEST(PlatedEating, ACroquettePutBackLiesAsBeforeAndTheGameCanStillBePaused) {
+  Meal meal("Croquette");
+  ASSERT_TRUE(meal.PlayUntil([] { return Shown("eater")->position == kMouth; }));
+  meal.Child().Wait(0.1s);
+  const Obj piece = Shown("piece_1");
+  const auto placing = [piece] { return std::tuple(piece->position, piece->Order(), piece->Child(0)->Order()); };
+  const auto before = placing();
+  meal.Child().Press(piece->position);
+  meal.Child().MoveTo(kBareTable);
+  EXPECT_NE(placing(), before);
+  meal.Child().Release();
+  EXPECT_EQ(placing(), before);
+
+  meal.Child().Tap(FindObject("option")->WorldPosition());
+  EXPECT_TRUE(FindWithTag("Popup"));
+}
+
+TEST(PlatedEating, SushiIsEatenOnlyWhenLetGo) {
+  Meal meal("Shusi");
+  meal.Child().Wait(3s);
+  const Obj piece = Shown("piece_1");
+  meal.Child().Press(piece->position);
+  meal.Child().MoveTo(kMouth);
+  EXPECT_TRUE(piece->IsActive());
+  meal.Child().Release();
+  EXPECT_FALSE(piece->IsActive());
+}
+
+TEST(BowlEating, TheLunchBoxGivesBackADroppedMouthfulAndEndsHalfASecondAfterItsSixth) {
+  Meal meal("LunchBox");
+  Player& child = meal.Child();
+  child.Wait(3.1s);
+  const Obj box = Shown("item_0");
+  child.Drag(box->position, kBareTable);
+  EXPECT_EQ(PictureOf(box), 0);
+
+  std::vector<int> mouthfuls;
+  child.Press(box->position);
+  for (int bite = 0; bite < 6; ++bite) {
+    child.Slide(box->position);
+    mouthfuls.push_back(PictureOf(Shown("EatTool")));
+    child.Slide(kMouth);
+  }
+  EXPECT_THAT(mouthfuls, ElementsAre(1, 2, 1, 2, 3, 3));
+  EXPECT_EQ(StepsUntil(meal, [&] { return meal.HasStageEnded(); }), ToSteps(0.5s));
+}
+
+TEST(BowlEating, ALollipopIsBittenOnlyIfLetGoNearTheMouth) {
+  Meal meal("Candy");
+  meal.Child().Wait(3.1s);
+  const Obj lollipop = Shown("item_0");
+  const Vec2 home = lollipop->position;
+  for (const auto& [aside, bites] : {std::pair{101.0F, 0}, {99.0F, 1}}) {
+    meal.Child().Drag(home, kMouth + Vec2{-aside, -25});
+    EXPECT_EQ(PictureOf(lollipop), bites);
+    EXPECT_EQ(lollipop->position, home);
+  }
+}
+
+}  // namespace
+}  // namespace dalomi
