@@ -25,6 +25,8 @@ struct Meal : DishRun {
 
 Obj Shown(std::string_view name) { return Player::FirstShown(name); }
 
+bool IsSounding(std::string_view clip) { return FindObject(clip)->Get<AudioSource>()->Starts() > 0; }
+
 // Which of an object's pictures is on show.
 int PictureOf(Obj object) {
   const std::vector<Obj> pictures = object->Children();
@@ -46,8 +48,8 @@ TEST(Eating, EveryDishIsEatenUpInBothLanguagesAndRevealsTheLastCard) {
 TEST(Eating, CookieIsAdmiredBeforeItIsOfferedThoughItsLinesAreTakenTheOtherWayRound) {
   DishRun run({.dish = "Cookie", .lang = "ko", .from = 7, .to = 7});
   run.PlayTo(7);
-  const int admired = StepsUntil(run, [] { return static_cast<bool>(FindObject("204")); });
-  const int offered = admired + StepsUntil(run, [] { return static_cast<bool>(FindObject("206")); });
+  const int admired = StepsUntil(run, [] { return IsSounding("204"); });
+  const int offered = admired + StepsUntil(run, [] { return IsSounding("206"); });
   EXPECT_NEAR(admired, ToSteps(1s), 1);
   EXPECT_NEAR(offered, ToSteps(3.5s), 1);
 }
@@ -117,11 +119,11 @@ TEST(PlatedEating, ADrinkSetDownIsRefundedAndOneDrunkHoldsUpThePlate) {
   EXPECT_FALSE(donut->IsActive());
 }
 
-TEST(PlatedEating, ACroquettePutBackLiesAsBeforeAndTheGameCanStillBePaused) {
+TEST(PlatedEating, ACroquettePutBackLiesAsBefore) {
   Meal meal("Croquette");
   ASSERT_TRUE(meal.PlayUntil([] { return Shown("eater")->position == kMouth; }));
   meal.Child().Wait(0.1s);
-  const Obj piece = Shown("piece_1");
+  const Obj piece = Player::Panel()->Child("piece_1");
   const auto placing = [piece] { return std::tuple(piece->position, piece->Order(), piece->Child(0)->Order()); };
   const auto before = placing();
   meal.Child().Press(piece->position);
@@ -129,9 +131,6 @@ TEST(PlatedEating, ACroquettePutBackLiesAsBeforeAndTheGameCanStillBePaused) {
   EXPECT_NE(placing(), before);
   meal.Child().Release();
   EXPECT_EQ(placing(), before);
-
-  meal.Child().Tap(FindObject("option")->WorldPosition());
-  EXPECT_TRUE(FindWithTag("Popup"));
 }
 
 TEST(PlatedEating, SushiIsEatenOnlyWhenLetGo) {

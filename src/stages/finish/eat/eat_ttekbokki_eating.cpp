@@ -38,8 +38,6 @@ Routine Eat_ttekbokki::BringEater() {
   _eatTool = Instantiate(fmt::format("Prefab/Eat/{}", _dish->tool), Panel());
   if (_pan) SettingDisplayFood();
   co_await JumpToTable();
-  // Otherwise the pause button would be dead for the whole meal.
-  Game()._isEndGame = false;
   UnlockTouches();
   OpenWide(1);
 }
