@@ -1,0 +1,27 @@
+#include "stages/finish/finishing_stage.h"
+
+namespace dalomi {
+namespace {
+
+constexpr float kFillPerStep = 0.002F;
+constexpr float kHalfWay = 0.5F;
+
+}  // namespace
+
+void FinishingStage::OnUpdate() {
+  const bool is_finger_gone = !Input::Held() && !Input::Pressed() && !Input::Released();
+  if (is_finger_gone && IsFollowingTouch() && IsCurrentStage() && TakesTouches()) touchEnded();
+}
+
+void FinishingStage::touchBegan() {
+  if (!IsLocked()) _isBeginTouch = true;
+}
+
+float FinishingStage::FillGaugeByHolding() {
+  const float before = GaugeFill();
+  const float fill = FillGauge(kFillPerStep);
+  if (before < kHalfWay && fill >= kHalfWay) PlayEffect(fmt::format("eff_fleni_fb_{}", Random::Int(6, 8)));
+  return fill;
+}
+
+}  // namespace dalomi
