@@ -27,6 +27,7 @@ void AddPrepareGestures(GestureTable& gestures);
 void AddCutGestures(GestureTable& gestures);
 void AddBoilGestures(GestureTable& gestures);
 void AddPourGestures(GestureTable& gestures);
+void AddChurnGestures(GestureTable& gestures);
 void AddCoatingGestures(GestureTable& gestures);
 void AddFinishGestures(GestureTable& gestures);
 

@@ -42,8 +42,11 @@ void Stir(Player& player) {
 
 // Takes something to the food and holds it there for as long as it pours; anything else is let go.
 void Carry(Player& player, Obj item, Vec2 to) {
+  const Vec2 home = item->WorldPosition();
+  player.Press(home);
+  player.MoveTo(home + Vec2{20, 10});
+  if (item->IsActive() && item->WorldPosition() == home) return player.Release();
   player.Begin("carry " + item->name);
-  player.Press(item->WorldPosition());
   player.MoveTo(to);
   player.WaitUntil([item] { return Player::IsShown(item); }, 5.5s);
   player.Wait(0.2s);
@@ -95,7 +98,7 @@ void PlayPourAndChurn(Player& player, const Recipe&) {
   } else if (const Obj painting = Player::FirstShown("painting")) {
     player.Begin("brush");
     player.Scribble(painting->GetVisual()->WorldBounds(), kBrushRows);
-  } else if (player.IsPulsing(material)) {
+  } else {
     Carry(player, material, kAboveBowl);
   }
 }

@@ -2,6 +2,9 @@
 
 namespace dalomi {
 
-void AddPourGestures(GestureTable& gestures) { AddCoatingGestures(gestures); }
+void AddPourGestures(GestureTable& gestures) {
+  AddChurnGestures(gestures);
+  AddCoatingGestures(gestures);
+}
 
 }  // namespace dalomi
