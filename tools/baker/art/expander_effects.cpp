@@ -49,6 +49,19 @@ std::optional<Box> RoundCutAt(double x, const Box& region, const std::string& sv
              span};
 }
 
+// The region from the right edge of the oval at the left of `box` to that of the oval at its right.
+std::string BetweenRoundCuts(const Box& box, const std::string& svg, const Source& source) {
+  std::string path = fmt::format("M{} {}H{}", box.x, box.y, box.Right());
+  if (const auto end = RoundCutAt(box.Right(), box, svg, source))
+    path += fmt::format("V{:.2f}a{:.2f} {:.2f} 0 0 1 0 {:.2f}", end->y, end->width / 2, end->height / 2, end->height);
+  path += fmt::format("V{}H{}", box.Bottom(), box.x);
+  if (const auto cut = RoundCutAt(box.x, box, svg, source)) {
+    path += fmt::format("V{:.2f}a{:.2f} {:.2f} 0 0 0 0 {:.2f}", cut->Bottom(), cut->width / 2, cut->height / 2,
+                        -cut->height);
+  }
+  return path + "Z";
+}
+
 Element Oval(const Box& box, double inset) {
   return {"ellipse",
           {{"cx", SvgNumber(box.x + box.width / 2)},
@@ -130,6 +143,10 @@ std::string Expander::RoundSlice(const Element& slice, const Place& place) {
   const Box box{n[0], n[1], n[2], n[3]};
   const std::string flat = Children(place.With(place.brush.In(Brush::Mode::Flat, "#fff")));
   const std::string svg = Element{"defs"}.Markup(_definitions) + flat;
+  if (!slice.Has("face")) {
+    const Element region{"path", {{"d", BetweenRoundCuts(box, svg, slice.source)}}};
+    return ClipTo(region.Markup(), Element{"g", {{"opacity", ".9999"}}}.Markup(Children(place)));
+  }
   Brush pen = place.brush;
   pen.inked = true;
 
