@@ -11,14 +11,6 @@ void DishData::ReadDishData(const std::string& dish) {
   dishData.Read("washFoodPos", _washFoodPos);
   dishData.Read("washDustPos", _washDustPos);
   dishData.Read("makeRiceStyle", _makeRiceStyle);
-  dishData.Read("foodsize", _foodsize);
-  dishData.Read("cutDotImgNum", _cutDotImgNum);
-  dishData.Read("cutStyle", _cutStyle);
-  dishData.Read("cutMoveStyle", _cutMoveStyle);
-  dishData.Read("appendList", _appendList);
-  dishData.Read("partMoveSize", _partMoveSize);
-  dishData.Read("isNextFood", _isNextFood);
-  dishData.Read("shakeStyle", _shakeStyle);
   dishData.Read("pourStyle", _pourStyle);
   dishData.Read("pourSize", _pourSize);
   dishData.Read("shakeScale", _shakeScale);

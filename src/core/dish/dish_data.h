@@ -19,15 +19,6 @@ struct DishData {
   std::vector<Vec2> _washDustPos;
   std::vector<int> _makeRiceStyle;
 
-  std::vector<int> _foodsize;
-  std::vector<int> _cutDotImgNum;
-  std::vector<int> _cutStyle;
-  std::vector<bool> _cutMoveStyle;
-  std::vector<float> _appendList;
-  std::vector<int> _partMoveSize;
-  std::vector<bool> _isNextFood;
-  std::vector<int> _shakeStyle;
-
   std::vector<int> _pourStyle;
   std::vector<int> _pourSize;
   float _shakeScale = 0;
