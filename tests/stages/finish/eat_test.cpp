@@ -46,7 +46,7 @@ TEST(Eating, EveryDishIsEatenUpInBothLanguagesAndRevealsTheLastCard) {
 }
 
 TEST(Eating, CookieIsAdmiredBeforeItIsOfferedThoughItsLinesAreTakenTheOtherWayRound) {
-  DishRun run({.dish = "Cookie", .lang = "ko", .from = 7, .to = 7});
+  DishRun run({.dish = "Cookie", .lang = "ko", .from = 6, .to = 7});
   run.PlayTo(7);
   const int admired = StepsUntil(run, [] { return IsSounding("204"); });
   const int offered = admired + StepsUntil(run, [] { return IsSounding("206"); });
