@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/log.h"
+#include "engine/platform/background.h"
 #include "engine/services/files.h"
 
 namespace dalomi {
@@ -24,7 +25,7 @@ PackageLoad::PackageLoad(HttpClient& http, const std::filesystem::path& cache_fo
                          Check check)
     : _http(http), _url(std::move(url)), _check(std::move(check)) {
   if (!cache_folder.empty()) _file = cache_folder / fmt::format("{:016x}-{}.zip", Fingerprint(_url), version);
-  _work = std::async(std::launch::async, &PackageLoad::ReadCache, this);
+  _work = InBackground([this] { return ReadCache(); });
 }
 
 bool PackageLoad::Poll() {
@@ -34,7 +35,7 @@ bool PackageLoad::Poll() {
   }
   if (_phase == Phase::Downloading && _download->done) {
     _phase = Phase::Storing;
-    _work = std::async(std::launch::async, &PackageLoad::Store, this);
+    _work = InBackground([this] { return Store(); });
   }
   if (_phase == Phase::Storing && CollectWork()) {
     _phase = Phase::Ended;
