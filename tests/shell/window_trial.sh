@@ -73,7 +73,10 @@ xdotool mousemove 1040 260 mousedown 1
 for x in $(seq 1017 -23 488); do xdotool mousemove "$x" 260 sleep 0.02; done
 xdotool sleep 0.5 mouseup 1
 (($(count "foodkind ==") == 0)) || fail "scrolling started a dish"
-await "foodkind ==" 1 click 490 260
+# The first may fall between two cards.
+click 490 260
+click 560 260
+await "foodkind =="
 dish=$(sed -n 's/.*foodkind == //p' "$log")
 [ "$dish" != Jajangmyeon ] || fail "the menu did not scroll"
 await "Scene $dish"

@@ -67,7 +67,8 @@ Vec2 ScrollView::Within(Vec2 position) const { return glm::clamp(position, range
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   _isDragging = true;
-  _grip = Content()->position - Owner()->ToLocal(event.position);
+  // From the press, because after a slow frame a whole flick may arrive in one step.
+  _grip = Content()->position - Owner()->ToLocal(event.pressPosition);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {

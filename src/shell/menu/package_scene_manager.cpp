@@ -52,6 +52,7 @@ void PackageSceneManager::OnCreate() {
   util.request_type = ZOZURADARE_REQ;
   util.currentGameVersion = kAtlasVersion;
   WireControls();
+  for (const char* atlas : {"MenuAtlas", "PopupAtlas"}) Atlas::Load(atlas)->HoldPages("", _pictures);
 
   set_log(LogType::Show, LogKind::Home, "");
   StartRoutine(getInfo(), "getInfo");

@@ -69,6 +69,8 @@ class PackageSceneManager : public MainMenu, public MenuState {
   Obj parentGate;
   std::vector<Obj> foodBtnList;
   Obj _settingPopup;
+  // Decoded behind the cover, so that the menu appears without a hitch.
+  PageHold _pictures;
 
   std::vector<Event_Info> _eventInfoList;
   std::string _eventName;
