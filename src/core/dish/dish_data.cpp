@@ -14,9 +14,6 @@ void DishData::ReadDishData(const std::string& dish) {
   dishData.Read("pourStyle", _pourStyle);
   dishData.Read("pourSize", _pourSize);
   dishData.Read("shakeScale", _shakeScale);
-  dishData.Read("boilStyle", _boilStyle);
-  dishData.Read("boilMaterialCnt", _boilMaterialCnt);
-  dishData.Read("boilPourCnt", _boilPourCnt);
   dishData.Read("eatStyle", _eatStyle);
   dishData.Read("handEat", handEat);
   dishData.Read("decoMaxLevel", _decoMaxLevel);

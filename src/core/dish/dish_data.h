@@ -23,10 +23,6 @@ struct DishData {
   std::vector<int> _pourSize;
   float _shakeScale = 0;
 
-  std::vector<int> _boilStyle;
-  std::vector<int> _boilMaterialCnt;
-  std::vector<int> _boilPourCnt;
-
   std::vector<int> _eatStyle;
   bool handEat = false;
   int _decoMaxLevel = 1;

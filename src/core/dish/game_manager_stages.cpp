@@ -88,6 +88,7 @@ PageHold GameManager::PagesOfStage(int stage) const {
     pages.Add(Atlas::Load("CastAtlas")->Probe(who + "_eyes_open"));
   pages.Add(util.GetAtlas(AtlasName::PourAndChurnAtlas).Probe("5_f_1"));
   util.GetAtlas(StageBuild::For(_currentGameMode, *plan).atlas).HoldPages(Plan().name, pages);
+  if (plan->type == GameType::Boil) util.GetAtlas(AtlasName::PourAndChurnAtlas).HoldPages(Plan().name, pages);
   return pages;
 }
 

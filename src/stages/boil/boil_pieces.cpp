@@ -1,0 +1,119 @@
+// The pieces in the pot, and the motions that keep them simmering.
+
+#include "stages/boil/boil.h"
+
+namespace dalomi {
+namespace {
+
+constexpr float MAXMOVETIME = 150;
+constexpr float MAXROTATETIME = 35;
+constexpr Seconds kBobPeriod = 0.025s;
+constexpr std::array<Vec2, 3> kTrio{{{0, 85}, {75, -55}, {-80, -45}}};
+
+Vec2 RandomWithin(Vec2 bound) { return {Random::Real(-bound.x, bound.x), Random::Real(-bound.y, bound.y)}; }
+
+void Buoy(Obj piece, float gravity) {
+  if (const auto body = piece->Get<Rigidbody>()) body->gravityScale = Random::Real(-gravity, gravity);
+}
+
+}  // namespace
+
+void Boil::AddPieces(const Pieces& kind) {
+  for (int batch = 0; batch < kind.batches; ++batch) {
+    for (int index = 0; index < kind.count; ++index) SetMoving(NewPiece(kind, index), kind);
+  }
+}
+
+// All pieces share one sorting order, so that each lies whole on those that went in before it.
+Obj Boil::NewPiece(const Pieces& kind, int index) {
+  const Obj piece = NewObject(fmt::format("multi + {}", index), _pieces);
+  piece->tag = "multi";
+  piece->SetScale(kPixelsPerUnit);
+  piece->SetWorldPosition(LandingSpot(kind.place, index));
+  if (kind.place != Pieces::Place::Centre) piece->angle = static_cast<float>(Random::Int(-90, 90));
+  if (kind.liesUnder) piece->SetSiblingIndex(0);
+  for (int layer = _recipe.isDeepFried ? 3 : 2; layer > 0; --layer) {
+    const Sprite sprite = PotSprite(fmt::format("{}{}-{}", kind.picture, kind.first + index, layer));
+    NewSprite("coat", sprite, piece, {0, 0}, kPieceOrder)->SetScale(1);
+  }
+  return piece;
+}
+
+// Random spots are dealt like cards, so that a handful of pieces never lands in one heap.
+Vec2 Boil::LandingSpot(Pieces::Place place, int index) {
+  if (place == Pieces::Place::Centre) return kPotCentre;
+  if (place == Pieces::Place::Trio) return kPotCentre + kTrio.at(index);
+  if (place == Pieces::Place::OwnSpot) return _recipe.spots.at(index);
+  if (_freeSpots.empty()) Util::Shuffle(_freeSpots = _recipe.spots);
+  const Vec2 spot = _freeSpots.back();
+  _freeSpots.pop_back();
+  return spot + RandomWithin({8, 8});
+}
+
+void Boil::SetMoving(Obj piece, const Pieces& kind) {
+  constexpr float kFryingBob = 50;
+  KeepInPot(piece);
+  if (IsFryingPan()) {
+    MakeBuoyant(piece, Collider::Shape::OfSprite(Coat(piece, 0)));
+    StartRoutine(Bob(piece, kind.bob > 0 ? kind.bob : kFryingBob), kMotion);
+    StartRoutine(RotateAction(piece, Pieces::Rock::Lively), kMotion);
+    return;
+  }
+  if (kind.box) MakeBuoyant(piece, Collider::Shape::Box(*kind.box));
+  if (kind.bob > 0) StartRoutine(Bob(piece, kind.bob), kMotion);
+  if (kind.wanders) StartRoutine(Wander(piece), kMotion);
+  if (kind.rock != Pieces::Rock::None) StartRoutine(RotateAction(piece, kind.rock), kMotion);
+}
+
+// Depth 0 is the raw top layer.
+Obj Boil::Coat(Obj piece, int depth) { return piece->Child(piece->ChildCount() - 1 - depth); }
+
+Routine Boil::Bob(Obj t, float gravity) {
+  while (t) {
+    Buoy(t, gravity);
+    co_await kBobPeriod;
+  }
+}
+
+// The bubbling dies down once the stirring is over, the sooner the more pieces there are.
+Routine Boil::BoilCompleteAction(Obj t) {
+  while (t) {
+    Buoy(t, boilCompleteGravity);
+    if (boilCompleteGravity > 0) boilCompleteGravity -= 0.005F;
+    co_await kBobPeriod;
+  }
+}
+
+Routine Boil::Drift(Obj t) {
+  constexpr Vec2 kDriftCentre = FromTop(819, 368);
+  while (t) {
+    if (_moveTime <= MAXMOVETIME) _moveTime += 30;
+    const Vec2 bound = IsDish(GameMode::TTeokbokki) ? Vec2{100, 50} : Vec2(_moveTime);
+    Tween::MoveWorld(t, kDriftCentre + RandomWithin(bound), 1.5s);
+    co_await Timer(1s);
+  }
+}
+
+Routine Boil::Wander(Obj t) {
+  while (t) {
+    Tween::MoveWorldBy(t, RandomWithin({20, 20}), 3s);
+    co_await Timer(1.5s);
+  }
+}
+
+// The turns add up, so they combine with whatever the other pieces and the spatula do to this one.
+Routine Boil::RotateAction(Obj t, Pieces::Rock style) {
+  constexpr float kGentleDegrees = 12;
+  while (t) {
+    _rotateTime = std::min(_rotateTime + 4, MAXROTATETIME);
+    const float degrees = style == Pieces::Rock::Lively ? _rotateTime : kGentleDegrees;
+    Tween::RotateBy(t, Random::Real(-degrees, degrees), 2s).Ease(InOutSine);
+    co_await Timer(0.5s);
+  }
+}
+
+Routine Boil::ScaleAction(Obj t) {
+  while (t) co_await Tween::ShakeScale(t, {1, 1}, 1.5s, 1);
+}
+
+}  // namespace dalomi

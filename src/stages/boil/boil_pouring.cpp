@@ -1,0 +1,177 @@
+// The steps in which a sauce is poured, a seasoning is shaken in, or chocolate is broken up.
+
+#include "stages/boil/boil.h"
+
+namespace dalomi {
+namespace {
+
+// From the finger to where the stream lands.
+constexpr Vec2 kPourPoint{47.5F, -190};
+constexpr float kFullScale = 98;
+constexpr float kSplashScale = 50;
+constexpr float kSecondsSavedPerScale = 0.045F;
+constexpr int kMarkOrder = 12;
+constexpr float kChocolateReach = 150;
+constexpr float kMeltingBowlRadius = 125;
+
+}  // namespace
+
+void Boil::PreparePour() {
+  if (Step().omelette.empty()) {
+    _boilSources = NewSprite("source", PotSprite(Step().picture), _sourcesPanel, {0, 0}, kSourceOrder);
+  } else {
+    _boilSources = _omelette = Instantiate(Step().omelette, _sourcesPanel);
+  }
+  _boilSources->SetScale(0);
+  _prop = Instantiate(Step().prop, Panel());
+  _prop->name = "pouring";
+  _prop->scale = {-kPixelsPerUnit, kPixelsPerUnit};
+  _prop->SetOrder(PICKLAYERORDER);
+  _prop->Get<Skeleton>()->PlayAfresh(2, "2", true);
+  _prop->SetActive(false);
+}
+
+void Boil::Pour() {
+  _material->position = _prop->position = TouchPos();
+  if (!IsNear(kPotCentre - kPourPoint, COLLECTAREA)) return PausePour();
+  _material->SetActive(false);
+  _prop->SetActive(true);
+
+  const float success_scale = Step().isSplash ? kSplashScale : kFullScale;
+  if (!Step().broth.empty()) {
+    LoopEffect(_recipe.pourSound);
+    if (!std::exchange(_ganjangPour, true)) StartRoutine(PourSoySauce());
+  } else if (_boilSources->scale.y >= success_scale) {
+    StartRoutine(EndPour());
+  } else if (!std::exchange(_isAtWork, true)) {
+    LoopEffect(_recipe.pourSound);
+    const Seconds whole = Step().isSplash ? 2s : 4s;
+    Tween::Scale(_boilSources, success_scale + 2, whole - Seconds(kSecondsSavedPerScale * _boilSources->scale.x));
+  }
+}
+
+void Boil::PausePour() {
+  StopEffect(_recipe.pourSound);
+  _prop->SetActive(false);
+  _material->SetActive(true);
+  if (std::exchange(_isAtWork, false)) Tween::Kill(_boilSources);
+}
+
+void Boil::StopPouring() {
+  PausePour();
+  CloseStep();
+  CelebrateInPot();
+  Tween::Fade(_material, 0, 1s);
+}
+
+Routine Boil::EndPour() {
+  StopPouring();
+  Tween::ShakeScale(_boilSources, _boilSources->scale * 0.025F, 1.5s, 2);
+  if (IsDish(GameMode::Gimbab)) LoopEffect("eff_3_4");
+  if (_omelette && _butter) _butter->SetActive(false);
+  if (IsFryingPan()) {
+    _omelette ? FadeSkeleton(_omelette->Child("cooked"), 1, 1.5s) : FadeSkeleton(_waterAnimation, 1, 1s);
+    if (!_omelette) Tween::Fade(_boilSources, 0, 1s);
+    _smokeAnimation->PlayAfresh(1, "1", true);
+    CompleteStep();
+    co_return;
+  }
+  if (Step().drainsWater) FadeSkeleton(_waterAnimation, 0, 2s);
+  co_await Timer(2s);
+  if (Step().bubbles) {
+    LoopEffect("eff_boil_bubble");
+    StartRoutine(ScaleAction(_boilSources), kMotion);
+    Panel()->Child("bubbles")->SetActive(true);
+  }
+  CompleteStep();
+}
+
+// Soy sauce makes no puddle: once it has begun to flow it colours the broth, whatever the finger does.
+Routine Boil::PourSoySauce() {
+  TurnBrothInto(Step().broth, 2s);
+  co_await Timer(2s);
+  StopPouring();
+  CompleteStep();
+}
+
+// Returns whether the press was the bottle's, which has a burst in place of the usual tap effect.
+bool Boil::TapSeasoning() {
+  if (!_prop) return false;
+  const auto bottle = _prop->Get<Skeleton>();
+  if (!bottle) {
+    const int left = _prop->ChildCount() - _pourCnt;
+    if (left > 0 && IsNear(_prop->position, kChocolateReach)) StartRoutine(BreakChocolate(_prop->Child(left - 1)));
+    return false;
+  }
+  if (bottle->Alpha() < 1 || !IsNear(_prop->position, PICKDISTANCE)) return false;
+  if (std::exchange(_isAtWork, true)) return true;
+  PlayEffectAgain("eff_4_4");
+  Burst(TouchPos());
+  bottle->PlayAfresh(2, "2", false).OnComplete([this, bottle] {
+    PlayIdle(bottle);
+    AddSeasoningMark();
+  });
+  return true;
+}
+
+void Boil::AddSeasoningMark() {
+  const Sprite sprite = PotSprite(Step().picture + std::to_string(++_pourCnt));
+  const Obj mark = NewSprite("mark", sprite, _sourcesPanel, {0, 0}, kMarkOrder);
+  mark->tag = IsDish(GameMode::Pasta) ? "notFade" : "multi";
+  mark->SetAlpha(0);
+  Burst(kPotCentre);
+  const Tween appears = Tween::Fade(mark, 1, 0.5s);
+  if (_pourCnt < Step().taps) {
+    appears.OnComplete([this] { _isAtWork = false; });
+  } else {
+    StartRoutine(EndSeasoning());
+  }
+}
+
+Routine Boil::EndSeasoning() {
+  const Obj bottle = _prop;
+  CloseStep();
+  Tween::Fade(bottle, 0, 1s).OnComplete([bottle] { bottle->SetActive(false); });
+  if (!Step().broth.empty()) TurnBrothInto(Step().broth, 1.5s);
+  if (Step().cooksPieces) {
+    for (const Obj piece : _pieces->Children()) Tween::Fade(Coat(piece, 0), 0, 3s);
+    co_await Timer(3s);
+  } else {
+    co_await Timer(0.5s);
+    const Vec2 area{250, 250};
+    Celebrate(area, 0);
+  }
+  CompleteStep();
+}
+
+Routine Boil::BreakChocolate(Obj square) {
+  const bool is_last = ++_pourCnt == _prop->ChildCount();
+  const Vec2 tremble{0.1F, 0.1F};
+  const Vec2 into_bowl = _prop->position + Vec2{Random::Real(-70, 70), Random::Real(-50, 50) - 150};
+  PlayEffectAgain("eff_4_7");
+  co_await Tween::ShakePosition(square, tremble, 0.5s);
+  Tween::Rotate(square, static_cast<float>(Random::Int(-30, 30)), 0.5s);
+  co_await Tween::MoveWorld(square, into_bowl, 0.5s);
+  square->SetOrder(square->Order() - 1);
+  square->Child(0)->SetActive(true);
+  KeepInPot(square, kMeltingBowlRadius);
+  StartRoutine(Wander(square), kMotion);
+  if (is_last) StartRoutine(MeltChocolate());
+}
+
+Routine Boil::MeltChocolate() {
+  const Obj melt = NewSprite("melt", PotSprite(Step().picture), _sourcesPanel, {0, 0}, kMarkOrder);
+  melt->SetAlpha(0);
+  PlayEffect("eff_fleni_fb_9");
+  for (const auto part : _prop->GetAll<SpriteRenderer>()) Tween::Fade(part->Owner(), 0.25F, 5s);
+  Tween::Fade(melt, 1, 5s);
+  InvokeRepeating("SourceShakeAction", 0.45s, 0.45s, [melt] { Tween::ShakeScale(melt, {1.5F, 1.5F}, 0.4s, 1); });
+  co_await Timer(5s);
+  CancelInvoke("SourceShakeAction");
+  for (const auto part : _prop->GetAll<SpriteRenderer>()) Tween::Fade(part->Owner(), 0, 0.5s);
+  CloseStep();
+  Celebrate();
+  CompleteStep();
+}
+
+}  // namespace dalomi
