@@ -12,7 +12,7 @@ void PlayWaterPot(Player& player) {
     player.Hold(jug->WorldPosition(), 2s);
   } else if (Player::FirstShown("arrow_2")) {
     player.Hold(knob->WorldPosition(), 2.2s);
-  } else if (const Obj raw = Player::FirstShown("raw"); raw && Player::IsPulsing(raw->Parent())) {
+  } else if (const Obj raw = Player::FirstShown("raw"); raw && player.IsPulsing(raw->Parent())) {
     player.Tap(raw->WorldPosition());
   } else if (Player::FirstShown("arrow_3") && strainer->WorldPosition().x < kDesignSize.x) {
     player.Drag(Pot(), strainer->WorldPosition());
