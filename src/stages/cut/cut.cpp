@@ -94,7 +94,7 @@ void Cut::touchBegan() {
   if (Step() == Cutters && _successCookieCnt >= kShapes) return TapShapes();
   if (_tempObj && Distance(TouchPos(), _tempObj->position) < kHintReach) return TossHint();
   _isBeginTouch = true;
-  if (!_tempObj && IsAnyOf(Step(), Cutting, CutStep::Rolling, Folding) && !_plan.foods.empty()) StartTrail();
+  if (!_tempObj && Step() == Cutting) StartTrail();
 }
 
 void Cut::touchMoved() {
