@@ -50,7 +50,7 @@ void Eat_ttekbokki::SetUpPrepareStep() {
     Tween::PunchPosition(_arrowSpr, {0, -50}, 1s, 0, 1).Loops(kForever);
     return;
   }
-  const Topping& topping = _dish->toppings.at(_gameSubStep - 1);
+  const TableTopping& topping = _dish->toppings.at(_gameSubStep - 1);
   _fadeSpr = Instantiate(fmt::format("Prefab/Eat/{}", topping.name), Panel());
   _fadeSpr->position = topping.at;
   if (Style() == PrepareStyle::Tap) {

@@ -11,7 +11,7 @@ namespace dalomi {
 inline constexpr int kPlatedPieces = 6;
 
 // One of the three strokes that cut a round dish into six.
-struct CutLine {
+struct PlateCut {
   Vec2 guide;
   // The blade must pass all three in one stroke.
   std::array<Vec2, 3> checkpoints;
@@ -20,7 +20,7 @@ struct CutLine {
 };
 
 // Something that is cracked or shaken over the plate: a template in Prefab/Eat, and where it hovers.
-struct Topping {
+struct TableTopping {
   const char* name;
   Vec2 at;
 };
@@ -41,14 +41,14 @@ struct PlatedDish {
   // How far a piece hangs below the tool's tip.
   float hang = 20;
 
-  std::vector<CutLine> cuts{};
+  std::vector<PlateCut> cuts{};
 
   int firstSubStep = 0;
   std::vector<Vec2> onPan{};
   // Where the pieces lie while they get their toppings.
   std::vector<Vec2> served{};
   // From sub-step 1 on.
-  std::vector<Topping> toppings{};
+  std::vector<TableTopping> toppings{};
 };
 
 // Throws for a dish that is not eaten from a plate.
