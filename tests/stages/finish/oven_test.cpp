@@ -63,7 +63,8 @@ TEST(Oven, TheHintComesThreeSecondsAfterTheLastReleaseAndNeverOverTheFire) {
   child.Hold(kDoor, 0.5s);
   child.Tap({100, 60});
   child.Tap({100, 60});
-  EXPECT_FALSE(child.HoldUntil(kDoor, is_hinting, 4s));
+  child.Press(kDoor);
+  EXPECT_FALSE(child.WaitUntil(is_hinting, 4s));
   child.Release();
   EXPECT_NEAR(StepsUntil(run, is_hinting), 180, 2);
 }
