@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include "engine/graphics/atlas.h"
+#include "engine/services/picture.h"
 
 namespace dalomi {
 namespace {
@@ -53,7 +54,7 @@ AssetPackage::AssetPackage(std::string_view zip) {
 void AssetPackage::ListPages(const std::string& entry, const std::string& text) {
   try {
     for (const Data& page : Data::Parse(text, entry)["pages"].Items()) {
-      const std::string& file = _pageFiles.emplace_back(page["file"].As<std::string>());
+      const std::string& file = *_pageFiles.insert(page["file"].As<std::string>()).first;
       if (!Find(file)) throw PackageError("the package lacks " + file);
     }
   } catch (const std::exception& error) {
@@ -63,7 +64,10 @@ void AssetPackage::ListPages(const std::string& entry, const std::string& text) 
 
 void AssetPackage::CheckPages() const {
   for (const std::string& file : _pageFiles) {
-    if (!Pixels::DecodePremultiplied(*Find(file))) throw PackageError("the package's page " + file + " is damaged");
+    const std::string& page = *Find(file);
+    if (!HeaderFits(page, kLargestPageSide) || !Pixels::DecodePremultiplied(page)) {
+      throw PackageError("the package's page " + file + " is damaged or too large");
+    }
   }
 }
 

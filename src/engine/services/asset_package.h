@@ -2,10 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace dalomi {
 
@@ -19,6 +19,8 @@ struct PackageError : std::runtime_error {
 // the names are only ever keys: nothing is unpacked to disk. It never changes, so any thread may read it.
 class AssetPackage : public std::enable_shared_from_this<AssetPackage> {
  public:
+  static constexpr int kLargestPageSide = 4096;
+
   // Throws PackageError unless every entry is whole and every atlas has all its pages.
   explicit AssetPackage(std::string_view zip);
 
@@ -26,13 +28,13 @@ class AssetPackage : public std::enable_shared_from_this<AssetPackage> {
   const std::string* Find(std::string_view entry) const;
   // Its pages are decoded from the package, which it keeps alive. Throws PackageError if it is absent or malformed.
   std::shared_ptr<const Atlas> LoadAtlas(const std::string& name) const;
-  // Throws PackageError unless every page of every atlas is a picture. This is slow.
+  // Throws PackageError unless every page of every atlas is a picture within kLargestPageSide. This is slow.
   void CheckPages() const;
 
  private:
   void ListPages(const std::string& entry, const std::string& text);
 
-  std::vector<std::string> _pageFiles;
+  std::set<std::string> _pageFiles;
   std::map<std::string, std::string, std::less<>> _entries;
 };
 

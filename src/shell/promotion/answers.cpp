@@ -10,6 +10,20 @@
 namespace dalomi {
 namespace {
 
+// As much as an alert can show with its button still on the screen. Laying out all that an answer may hold would
+// stop the game for hours.
+std::string CutToFit(std::string text) {
+  constexpr size_t kMostBytes = 300;
+  constexpr int kMostLines = 5;
+  size_t end = 0;
+  for (int lines = 1; end < std::min(text.size(), kMostBytes); ++end) {
+    if (text[end] == '\n' && ++lines > kMostLines) break;
+  }
+  const auto continues_letter = [](char byte) { return (byte & 0xC0) == 0x80; };
+  while (continues_letter(text[end])) --end;
+  return text.erase(end);
+}
+
 // A JSON object whose keys are all required.
 class Record {
  public:
@@ -18,6 +32,7 @@ class Record {
   bool Has(const char* key) const { return _object.contains(key) && !_object.at(key).is_null(); }
   Record Part(const char* key) const { return Record(_object.at(key)); }
   std::string Text(const char* key) const { return _object.at(key).get<std::string>(); }
+  std::string ShownText(const char* key) const { return CutToFit(Text(key)); }
 
   std::string ScalarAsText(const char* key) const {
     const auto& value = _object.at(key);
@@ -80,7 +95,7 @@ void ReadPackagePrompts(const Record& root, const Asker& asker, Answer& answer) 
                              .interval = event.NumberOrItsText("interval"),
                              .event_link = event.Text("event_link"),
                              .img_url = event.Text("img_url"),
-                             .btn_text = event.Text("btn_text"),
+                             .btn_text = event.ShownText("btn_text"),
                              .fix_date = event.ScalarAsText("fix_date")});
   }
   for (const Record& popup : root.List("popup_list")) {
@@ -91,7 +106,7 @@ void ReadPackagePrompts(const Record& root, const Asker& asker, Answer& answer) 
                              .action = package,
                              .url = popup.Text("img_url"),
                              .img = popup.Text("img"),
-                             .text = popup.Text("img_text"),
+                             .text = popup.ShownText("img_text"),
                              .view_order = popup.Number("view_order"),
                              .fix_date = popup.ScalarAsText("fix_date")});
   }
@@ -140,11 +155,11 @@ Answer ReadLite(const Record& root, const Asker& asker) {
   answer.status = {.ads_kind = status.KindOf<Ads>("ads"),
                    .language_kind = status.KindOf<Language>("language"),
                    .version_code = status.Number("version_code"),
-                   .update_msg_kor = status.Text("update_msg_kor"),
-                   .update_msg_eng = status.Text("update_msg_eng"),
+                   .update_msg_kor = status.ShownText("update_msg_kor"),
+                   .update_msg_eng = status.ShownText("update_msg_eng"),
                    .active_kind = status.KindOf<Active>("active"),
-                   .pause_msg_kor = status.Text("pause_msg_kor"),
-                   .pause_msg_eng = status.Text("pause_msg_eng")};
+                   .pause_msg_kor = status.ShownText("pause_msg_kor"),
+                   .pause_msg_eng = status.ShownText("pause_msg_eng")};
   answer.verdict = Judge(answer.status, asker);
   if (answer.verdict != Verdict::Open) return answer;
 
