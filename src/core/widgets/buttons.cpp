@@ -35,6 +35,11 @@ void MyButton::OnPointerUp(const PointerEvent&) {
   _isDown = false;
 }
 
+// A button that is hidden under the finger never hears of its release.
+void MyButton::OnDisable() {
+  if (std::exchange(_isDown, false)) Owner()->scale = _originScale;
+}
+
 void MubraButton::Configure(const Data& properties) {
   properties.Read("interactable", interactable);
   playClickSound = !properties.Get("silent", false);

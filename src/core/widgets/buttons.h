@@ -22,6 +22,7 @@ class MyButton : public Button {
 
  protected:
   void OnCreate() override { _originScale = Owner()->scale; }
+  void OnDisable() override;
 
  private:
   void ShowHover(bool is_over);
