@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "engine/services/settings_store.h"
+#include "playthrough/report.h"
 #include "shell/scenes.h"
 #include "support/sample_files.h"
 
@@ -34,7 +35,8 @@ class WatchedNetwork : public HttpClient {
 };
 
 void FailOnFault(Log::Level level, std::string_view line) {
-  if (level == Log::Level::Error || level == Log::Level::Missing) ADD_FAILURE() << line;
+  const bool is_missing = level == Log::Level::Missing && !IsDeliberateBlank(std::string(line));
+  if (level == Log::Level::Error || is_missing) ADD_FAILURE() << line;
 }
 
 }  // namespace
@@ -49,6 +51,7 @@ bool RecordingPlugin::Call(std::string_view class_name, std::string_view method,
 Device::Device() : _faults(FailOnFault) {
   _setup.dataFolder = _home / "data";
   _setup.systemLanguage = "english";
+  _setup.timeout = LoopbackServer::kPatience;
   _setup.storeUrl = "https://store.test";
   _setup.videoUrl = "https://video.test";
   _setup.browser = [this](const std::string& target) { _opened.push_back(target); };
@@ -71,13 +74,13 @@ void Device::Wait(Seconds time) {
 }
 
 void Device::WaitUntil(const std::function<bool()>& condition) {
-  const auto give_up = std::chrono::steady_clock::now() + 60s;
-  for (int step = 0; !condition(); ++step) {
-    if (std::chrono::steady_clock::now() > give_up)
+  for (int steps_left = ToSteps(60s); !condition(); _world->Step()) {
+    // While the spinner turns the game waits for another thread, which takes as long as this computer needs.
+    if (FindObject("LodingImg") && !Shows("msg")) {
+      std::this_thread::sleep_for(1ms);
+    } else if (--steps_left < 0) {
       throw std::runtime_error("waited in vain in " + _world->SceneName());
-    // Only another thread can be keeping us this long.
-    if (step > ToSteps(20s)) std::this_thread::sleep_for(5ms);
-    _world->Step();
+    }
   }
 }
 

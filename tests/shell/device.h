@@ -34,7 +34,7 @@ class Device : public testing::Test {
   void Close();
 
   void Wait(Seconds time);
-  // Fails the test and throws if it does not come true.
+  // Throws if it does not come true within a minute of the game's time.
   void WaitUntil(const std::function<bool()>& condition);
   void WaitForScene(const std::string& scene);
 

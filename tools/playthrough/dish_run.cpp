@@ -39,11 +39,15 @@ const DishPlan& RequirePlan(const std::string& dish) {
 
 }  // namespace
 
-DishRun::DishRun(RunOptions options)
+DishRun::DishRun(World& world)
+    : DishRun({.dish = world.SceneName(), .lang = Util::getInstance().IsKorean() ? "ko" : "en"}, &world) {}
+
+DishRun::DishRun(RunOptions options, World* running_world)
     : _options(std::move(options)),
       _plan(RequirePlan(_options.dish)),
       _report{.dish = _options.dish, .lang = _options.lang, .stages = {{.stageClass = "Opening"}}},
-      _world(_options.seed),
+      _ownWorld(running_world ? nullptr : std::make_unique<World>(_options.seed)),
+      _world(running_world ? *running_world : *_ownWorld),
       _player(_world, _options.seed),
       _listener([this](Log::Level level, std::string_view line) { Hear(level, line); }) {
   if (_options.from < 1 || _options.from >= _plan.StageCount()) {
@@ -51,6 +55,13 @@ DishRun::DishRun(RunOptions options)
   }
   for (const auto add : {AddPrepareGestures, AddCutGestures, AddBoilGestures, AddPourGestures, AddFinishGestures})
     add(_gestures);
+  if (_ownWorld) StartDish();
+  _driver = _world.Root().GetInChildren<GameManager>();
+  _stageStart = Time::Frame();
+  _player.onStep = [this] { AfterStep(); };
+}
+
+void DishRun::StartDish() {
   _world.applicationId = _options.appId;
   SetUpGame(_world);
   if (_options.from > 1) {
@@ -61,8 +72,6 @@ DishRun::DishRun(RunOptions options)
   Util::getInstance().is_korean = _options.lang == "ko";
   StartScene(_world, _plan.name);
   _world.Step();
-  _driver = _world.Root().GetInChildren<GameManager>();
-  _player.onStep = [this] { AfterStep(); };
 }
 
 void DishRun::Hear(Log::Level level, std::string_view line) {

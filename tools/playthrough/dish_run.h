@@ -26,7 +26,9 @@ struct RunOptions {
 // can also reach a stage, work the player by hand, and look at the driver and the report.
 class DishRun {
  public:
-  explicit DishRun(RunOptions options);
+  explicit DishRun(RunOptions options) : DishRun(std::move(options), nullptr) {}
+  // Takes over the dish that an app has just started in its own world.
+  explicit DishRun(World& world);
 
   // Plays on to the end of the run, or to a stall.
   const DishReport& PlayThrough();
@@ -50,6 +52,8 @@ class DishRun {
  private:
   struct Interruption {};
 
+  DishRun(RunOptions options, World* running_world);
+  void StartDish();
   void Hear(Log::Level level, std::string_view line);
   void AfterStep();
   void FollowStage();
@@ -63,7 +67,8 @@ class DishRun {
   RunOptions _options;
   const DishPlan& _plan;
   DishReport _report;
-  World _world;
+  std::unique_ptr<World> _ownWorld;
+  World& _world;
   Player _player;
   GestureTable _gestures;
   Handle<GameManager> _driver;

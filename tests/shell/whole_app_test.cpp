@@ -1,0 +1,59 @@
+#include "playthrough/dish_run.h"
+#include "shell/device.h"
+#include "shell/scenes.h"
+
+namespace dalomi {
+namespace {
+
+using namespace testing;
+
+// The apps as they are shipped, with no address set, from their first screen through whole dishes.
+class WholeApp : public Device {
+ protected:
+  ~WholeApp() override { EXPECT_EQ(_networkRequests, 0); }
+
+  // Returns when the scene after the dish has begun.
+  void Cook(const std::string& dish, const std::string& language) {
+    WaitForScene(dish);
+    DishRun run(*_world);
+    const DishReport& report = run.PlayThrough();
+    ASSERT_TRUE(report.IsClean()) << report.Json();
+    for (const StageReport& stage : report.stages) {
+      for (const std::string& line : stage.narration) {
+        EXPECT_TRUE(line.empty() || line.ends_with("_en") == (language == "en")) << line;
+      }
+    }
+  }
+
+  void CookSingleDish(const std::string& app, const std::string& dish) {
+    Launch(app);
+    ASSERT_EQ(_world->SceneName(), kSplashScene);
+    Tap("start_btn");
+    ASSERT_NO_FATAL_FAILURE(Cook(dish, "ko"));
+    ASSERT_EQ(_world->SceneName(), kLiteMainScene);
+    Tap("start_btn");
+    WaitForScene(dish);
+  }
+};
+
+TEST_F(WholeApp, ThePackageGoesFromAFirstStartToTheLastDishAndOnToTheFirst) {
+  Launch(kPackageAppId);
+  for (const char* tap : {"serviceForm", "privacyForm", "OK"}) Tap(tap);
+  WaitForScene(kPackageMainScene);
+  WaitUntil([] { return !Shows("blindObj"); });
+  for (int swipe = 0; swipe < 9; ++swipe) Drag({1000, 450}, {550, 450}, 0.3s);
+  Wait(3s);
+  Tap("dish_Risotto");
+
+  ASSERT_NO_FATAL_FAILURE(Cook("Risotto", "en"));
+  ASSERT_EQ(_world->SceneName(), "Jajangmyeon");
+  ASSERT_NO_FATAL_FAILURE(Cook("Jajangmyeon", "en"));
+  EXPECT_EQ(_world->SceneName(), "Candy");
+}
+
+TEST_F(WholeApp, ThePizzaAppCooksInKoreanAndReturnsToItsMenu) { CookSingleDish(kPizzaAppId, "Pizza"); }
+
+TEST_F(WholeApp, TheUdonAppCooksInKoreanAndReturnsToItsMenu) { CookSingleDish(kUhmukUdongAppId, "UhmukUdong"); }
+
+}  // namespace
+}  // namespace dalomi
