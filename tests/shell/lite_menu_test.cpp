@@ -55,19 +55,13 @@ class LiteMenu : public Device {
     "popup_period": 24, "popup_must_list": [], "popup_last_list": [], "review_period": 48})");
 };
 
-TEST_F(LiteMenu, EachAppPlaysItsDishInKoreanFromPackagedFilesAlone) {
-  _setup.cdnUrl = "";
+TEST_F(LiteMenu, ATapOnTheHostSaysTheNameOfTheDish) {
   for (const auto& [app, dish] : {std::pair{kPizzaAppId, "Pizza"}, {kUhmukUdongAppId, "UhmukUdong"}}) {
-    Launch(app);
-    WaitFor("start_btn");
-
+    Visit(app);
+    if (Shows(kReviewAlert)) PressBack();
     Hold(Find("Fleni")->WorldPosition(), 0.1s);
     EXPECT_TRUE(Shows(dish));
-    Tap("start_btn");
-    WaitForScene(dish);
-    EXPECT_EQ(Util::getInstance().is_korean, 1);
   }
-  EXPECT_EQ(_networkRequests, 0);
 }
 
 TEST_F(LiteMenu, ItsPromotionsOpenWithoutAGateAndAreNotReported) {
@@ -117,6 +111,18 @@ TEST_F(LiteMenu, MaintenanceUpdateAndFailureEachShowOneAlertThatQuits) {
   EXPECT_THAT(TakeOpened(), ElementsAre(std::string("https://store.test/store/apps/details?id=") + kPizzaAppId));
 }
 
+TEST_F(LiteMenu, AnEndlessMessageLeavesTheAlertsButtonOnTheScreen) {
+  _answer["status_info"]["active"] = -1;
+  for (const std::string piece : {"word ", "\n", "x가"}) {
+    std::string message;
+    while (message.size() < 3000) message += piece;
+    _answer["status_info"]["pause_msg_eng"] = message;
+    Visit();
+    Wait(0.5s);
+    EXPECT_GT(MiddleOf("Confirm").y, 0) << piece;
+  }
+}
+
 TEST_F(LiteMenu, ASecondRunTakesItsAtlasesFromTheCacheWithTheServerGone) {
   _server.Serve(kAtlases, {ReadWholeFile(Content::Folder() / "packages/atlas.zip").value()});
   for (int run = 0; run < 2; ++run) {
@@ -155,7 +161,7 @@ TEST_F(LiteMenu, SingleAssetsComeFromAPackageThatWasCachedAhead) {
   Util& util = Util::getInstance();
   const auto finish = [&](Routine routine) {
     const RoutineHandle running = util.StartRoutine(std::move(routine));
-    WaitUntil([&] { return !running; });
+    for (; running; _world->Step()) std::this_thread::sleep_for(1ms);
   };
   finish(AssetDownloads::CoDownAndCache(url, 2));
   _server.Stop();

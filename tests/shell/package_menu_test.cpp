@@ -126,6 +126,11 @@ TEST_F(PackageMenu, TheGateOpensOnlyToTwoWholeSecondsOnItsColour) {
   Tap("thumb");
   Drag(MiddleOf(GateColour()), {900, 600}, 6s);
   EXPECT_THAT(TakeOpened(), ElementsAre("https://video.test/clip"));
+
+  Tap("thumb");
+  PassGate();
+  Tap("thumb");
+  for (const Obj button : Find("btns")->Children()) EXPECT_EQ(button->scale, Vec2(1)) << "still looks pressed";
 }
 
 TEST_F(PackageMenu, AllFiveWaysOutPassTheGateOnceAndAreReported) {
@@ -289,15 +294,14 @@ TEST_F(PackageMenu, EveryFailureOfTheServiceEndsInTheNetworkAlertWhileFramesGoOn
   }
 
   _answersWithinAStep = false;
-  _setup.timeout = 500ms;
   _server.Serve(kInit, {.manner = Manner::Never});
   Launch(kPackageAppId, kPackageMainScene);
+  Wait(0.1s);
   std::set<Sprite> spinner_frames;
-  WaitUntil([&] {
-    if (const Obj spinner = Find("LodingImg")) spinner_frames.insert(SpriteOf(spinner->Child(0)));
-    return Shows(kNetworkAlert);
-  });
-  EXPECT_GT(spinner_frames.size(), 1u);
+  for (int look = 0; look < 3; ++look, Wait(0.35s)) spinner_frames.insert(SpriteOf(Find("LodingImg")->Child(0)));
+  EXPECT_EQ(spinner_frames.size(), 3u);
+  _setup.timeout = 200ms;
+  expect_alert();
   _server.Stop();
   expect_alert();
 }

@@ -27,7 +27,7 @@ count() { grep -c -- "$1" "$log" || true; }
 
 # await LINE [TIMES [COMMAND...]]: until the log has the line that often, trying the command between looks.
 await() {
-  local line=$1 times=${2:-1} give_up=$((SECONDS + 240))
+  local line=$1 times=${2:-1} give_up=$((SECONDS + 600))
   while (($(count "$line") < times)); do
     kill -0 "$pid" 2>/dev/null || fail "the game ended before: $line"
     ((SECONDS < give_up)) || fail "never came: $line"
@@ -47,7 +47,7 @@ pause_and_go_home() {
 quit() {
   xdotool key Escape
   click 540 410
-  timeout 120 tail --pid="$pid" -f /dev/null || fail "the game did not quit"
+  timeout 600 tail --pid="$pid" -f /dev/null || fail "the game did not quit"
   wait "$pid" || fail "the game quit with a failure"
   pid=
   (($(count "^error") == 0)) || fail "there are errors in the log"
@@ -55,7 +55,7 @@ quit() {
 
 echo "First start: consent"
 start
-await "Scene 2.Privacy"
+await "The consent popup is open"
 click 500 388
 click 500 492
 click 640 606

@@ -24,7 +24,12 @@ class LoopbackServer {
     std::string location;
   };
 
+  // A time-out that a busy computer does not run into.
+  static constexpr std::chrono::minutes kPatience{10};
+
   LoopbackServer() {
+    setenv("no_proxy", "127.0.0.1", 1);
+    _server.set_read_timeout(kPatience).set_write_timeout(kPatience).set_socket_options(AllowRebinding);
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
       Respond(Record(request), response);
     };
@@ -34,7 +39,10 @@ class LoopbackServer {
     while (!_server.is_running()) std::this_thread::yield();
   }
 
-  ~LoopbackServer() { Stop(); }
+  ~LoopbackServer() {
+    Stop();
+    close(_placeholder);
+  }
 
   // From now on connections are refused.
   void Stop() {
@@ -42,6 +50,7 @@ class LoopbackServer {
     _stopped.notify_all();
     _server.stop();
     _thread.join();
+    HoldPort();
   }
 
   std::string Url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
@@ -58,6 +67,19 @@ class LoopbackServer {
   }
 
  private:
+  // The library's default would let the servers of two tests share one port.
+  static void AllowRebinding(int socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  }
+
+  // Keeps the server of another test from taking the port and answering in this one's place.
+  void HoldPort() {
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(_port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    AllowRebinding(_placeholder);
+    bind(_placeholder, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  }
+
   Answer Record(const httplib::Request& request) {
     const std::lock_guard lock(_mutex);
     _requests.push_back(request.method + " " + request.path + (request.body.empty() ? "" : " " + request.body));
@@ -88,6 +110,7 @@ class LoopbackServer {
 
   httplib::Server _server;
   int _port = 0;
+  int _placeholder = socket(AF_INET, SOCK_STREAM, 0);
   std::thread _thread;
   std::atomic<bool> _stopped = false;
   mutable std::mutex _mutex;

@@ -47,6 +47,7 @@ void PrivacyPolicyPopup::OnStart() {
   WireRow(privacyForm, Page::Policy);
   btnOk->Get<Button>()->onClick = [this] { OnButtonOk(); };
   SetOkActive(false);
+  Log::Debug("The consent popup is open");
 }
 
 void PrivacyPolicyPopup::WireRow(Obj row, Page page) {

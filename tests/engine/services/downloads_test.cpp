@@ -21,7 +21,8 @@ constexpr char kAtlas[] = R"({"pages": [{"file": "atlases/A_0.png", "width": 4, 
 
 class Downloads : public testing::Test {
  protected:
-  HttpTransfer Fetch(const HttpRequest& request) {
+  HttpTransfer Fetch(HttpRequest request, std::chrono::milliseconds timeout = LoopbackServer::kPatience) {
+    request.timeout = timeout;
     const auto transfer = _http->Send(request);
     while (!transfer->done) Frame();
     return *transfer;
@@ -68,7 +69,7 @@ TEST_F(Downloads, EveryBadAnswerEndsWithAnErrorAndNoBody) {
     EXPECT_EQ(transfer.body, "");
   }
   _server.Serve("/a", {.manner = Manner::Never});
-  EXPECT_THAT(Fetch({.url = _server.Url("/a"), .timeout = 100ms}).error, HasSubstr("Timeout"));
+  EXPECT_THAT(Fetch({.url = _server.Url("/a")}, 100ms).error, HasSubstr("Timeout"));
   EXPECT_FALSE(Fetch({.url = "file:///etc/passwd"}).Succeeded());
   _server.Stop();
   EXPECT_THAT(Fetch({.url = _server.Url("/a")}).error, HasSubstr("connect"));
@@ -93,9 +94,11 @@ TEST_F(Downloads, AnUnsoundPackageNeverEntersTheCache) {
   const std::string sound =
       Zip({{"atlases/A.json", kAtlas}, {"atlases/A_0.png", RedPicture(4, 4)}, {"note", "checked"}});
   const std::string no_picture = Zip({{"atlases/A.json", kAtlas}, {"atlases/A_0.png", "text"}});
+  const std::string oversized =
+      Zip({{"atlases/A.json", kAtlas}, {"atlases/A_0.png", RedPicture(AssetPackage::kLargestPageSide + 1, 4)}});
   std::string flipped = sound;
   flipped[flipped.find("checked")] ^= 1;
-  for (const std::string& zip : {std::string(), sound.substr(0, sound.size() - 30), flipped, no_picture,
+  for (const std::string& zip : {std::string(), sound.substr(0, sound.size() - 30), flipped, no_picture, oversized,
                                  Zip({{"atlases/A.json", kAtlas}}), Zip({{"atlases/A.json", "{"}}), Zip({{"b", ""}})}) {
     _server.Serve("/package", {zip});
     EXPECT_FALSE(LoadPackage(0));
