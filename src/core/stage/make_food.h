@@ -59,6 +59,8 @@ class MakeFood : public Behaviour {
   void UnlockTouches();
   Routine TouchPossible(Seconds waittime);
 
+  // The clip of the dish's character laughing.
+  std::string Laugh() const { return "eff_" + Game().characterStr + "_haha"; }
   // At most one voice in half a second.
   void CharacterSnd(const std::string& subSound = "");
   // Asks for the next line after `time`, unless the stage change is still settling then.

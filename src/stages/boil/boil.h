@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/stage/make_food.h"
+#include "core/stage/milestones.h"
 #include "stages/boil/afloat.h"
 #include "stages/boil/pot_recipe.h"
 
@@ -182,7 +183,7 @@ class Boil : public MakeFood {
   std::vector<Vec2> _firstPosList;
   int _pourCnt = 0;
   int _MaterialSuccessCnt = 0;
-  int _particleCnt = 0;
+  Milestones _fifths{0.2F};
   // The sauce is flowing, the seasoning is being shaken, or the spatula is in the pan.
   bool _isAtWork = false;
   bool _ganjangPour = false;

@@ -175,7 +175,7 @@ void Boil::DragToFold() {
   if (!_endTouchedPos || glm::dot(TouchPos() - *_endTouchedPos, Step().swipe) < kSwipeLength) return;
   PlayEffect("eff_3_5");
   StopEffect("eff_3_4");
-  After(1.9s, [this] { PlayEffect(fmt::format("eff_{}_haha", Game().characterStr)); });
+  After(1.9s, [this] { PlayEffect(Laugh()); });
   SuccessAction();
 }
 

@@ -62,7 +62,7 @@ bool Boil_FishBread::IsNear(Obj object) const {
 void Boil_FishBread::Praise(bool laughs) {
   PlayEffect("eff_success");
   Sparkle({400, 300}, _fishBreadGrill->position, 1);
-  CompleteAction(false, laughs ? fmt::format("eff_{}_haha", Game().characterStr) : "", false, 2, 1s);
+  CompleteAction(false, laughs ? Laugh() : "", false, 2, 1s);
 }
 
 void Boil_FishBread::touchBegan() {

@@ -14,7 +14,8 @@ void Boil::NextMaterial() {
   if (IsLastStep()) return EndRecipe();
   ++_gameSubStep;
   _isStepDone = _isAtWork = _ganjangPour = false;
-  _pourCnt = _MaterialSuccessCnt = _particleCnt = 0;
+  _pourCnt = _MaterialSuccessCnt = 0;
+  _fifths.Reset();
   _pickedTempObj = _prop = _material = nullptr;
 
   if (_gameSubStep == 0) {
@@ -102,9 +103,7 @@ void Boil::CloseStep() {
   StopRoutine("HintBounce");
 }
 
-void Boil::CompleteStep() {
-  CompleteAction(IsLastStep(), fmt::format("eff_{}_haha", Game().characterStr), false, 2, 1s);
-}
+void Boil::CompleteStep() { CompleteAction(IsLastStep(), Laugh(), false, 2, 1s); }
 
 void Boil::TurnFireOffAndComplete() {
   PlayEffect("eff_card_touchdown");

@@ -47,12 +47,8 @@ void Boil::MakeGauge() { MakeGaugeBar({FromTop(861, 655), FromTop(861, 655), Fro
 
 void Boil::CheerGauge(int spread) {
   const float gauge = GaugeFill();
-  const float next_sparkle = static_cast<float>(_particleCnt + 1) * 0.2F;
-  if (gauge > next_sparkle && gauge < next_sparkle + 0.02F) {
-    ++_particleCnt;
-    Burst(kPotCentre + Vec2{Random::Int(-spread, spread), Random::Int(-100, 100)});
-  }
-  if (gauge > 0.5F && gauge < 0.501F) PlayEffect(fmt::format("eff_fleni_fb_{}", Random::Int(6, 8)));
+  if (_fifths.Reach(gauge)) Burst(kPotCentre + Vec2{Random::Int(-spread, spread), Random::Int(-100, 100)});
+  CheerHalfWay(gauge);
 }
 
 void Boil::FadeGauge() {

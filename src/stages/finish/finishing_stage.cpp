@@ -8,15 +8,6 @@ constexpr float kHalfWay = 0.5F;
 
 }  // namespace
 
-void FinishingStage::OnUpdate() {
-  const bool is_finger_gone = !Input::Held() && !Input::Pressed() && !Input::Released();
-  if (is_finger_gone && IsFollowingTouch() && IsCurrentStage() && TakesTouches()) touchEnded();
-}
-
-void FinishingStage::touchBegan() {
-  if (!IsLocked()) _isBeginTouch = true;
-}
-
 float FinishingStage::FillGaugeByHolding() {
   const float before = GaugeFill();
   const float fill = FillGauge(kFillPerStep);

@@ -69,14 +69,10 @@ void MakeGimbob::FinishSubStep() {
   Invoke("NextStage", 2s, [this] { NextStage(); });
 }
 
-void MakeGimbob::Cheer(bool endGame) { CompleteAction(endGame, "eff_" + Game().characterStr + "_haha", false, 2, 1s); }
-
-void MakeGimbob::touchBegan() {
-  if (!IsLocked()) _isBeginTouch = true;
-}
+void MakeGimbob::Cheer(bool endGame) { CompleteAction(endGame, Laugh(), false, 2, 1s); }
 
 void MakeGimbob::touchMoved() {
-  if (!_isBeginTouch || IsLocked()) return;
+  if (!IsFollowingTouch()) return;
   switch (CurrentStep()) {
     case Step::PlaceRice:
       return Carry({_foodImg}, PICKEDAREA);
@@ -86,7 +82,7 @@ void MakeGimbob::touchMoved() {
     case Step::LastFillings:
       return Carry(OfferedFillings(), SMALLPICKEDAREA);
     case Step::RollUp:
-      if (Distance(TouchPos(), _wrapper->position) < kRollReach && SwipeHeight() > kSwipeLength) StartRoutine(RollUp());
+      if (IsNearRoll() && SwipeHeight() > kSwipeLength) StartRoutine(RollUp());
       return;
     case Step::RollDown:
       if (SwipeHeight() < -kSwipeLength) StartRoutine(RollDown());
@@ -184,6 +180,11 @@ void MakeGimbob::OfferSwipe(Vec2 arrow_place, float direction) {
   _arrowObj = NewArrow(3, arrow_place);
   _arrowObj->scale.y *= -direction;
   Tween::PunchPosition(_arrowObj, {0, 100 * direction}, 0.9s, 0).Ease(InSine).Loops(kForever);
+}
+
+// The arrow hops over the middle of the mat, mostly beyond the wrapper's reach, and a child swipes where it points.
+bool MakeGimbob::IsNearRoll() const {
+  return std::min(Distance(TouchPos(), _wrapper->position), Distance(TouchPos(), _erasePanel->position)) < kRollReach;
 }
 
 // How far the finger has risen since the swipe began, which may be now.

@@ -2,20 +2,19 @@
 
 #include <optional>
 
-#include "core/stage/make_food.h"
-#include "stages/prepare/milestones.h"
+#include "core/stage/milestones.h"
+#include "core/stage/touch_following_stage.h"
 
 namespace dalomi {
 
 // Rolling gimbap. The child puts rice on the seaweed, spreads it, lays five fillings on it, and swipes the mat up and
 // down again.
-class MakeGimbob : public MakeFood {
+class MakeGimbob : public TouchFollowingStage {
  public:
   void SetManager(Handle<GameManager> gm) override;
   void SetFood(int gamemode) override;
 
  protected:
-  void touchBegan() override;
   void touchMoved() override;
   void touchEnded() override;
 
@@ -37,6 +36,7 @@ class MakeGimbob : public MakeFood {
   void PlaceFilling(const std::string& name);
 
   void OfferSwipe(Vec2 arrow_place, float direction);
+  bool IsNearRoll() const;
   float SwipeHeight();
   Routine RollUp();
   Routine RollDown();

@@ -6,7 +6,6 @@ namespace {
 constexpr float COLLECTFULLAREA = 350;
 constexpr float CHANGEPOSCHECK = 0.2F;
 constexpr float kGaugeStep = 0.004F;
-constexpr float kHalfWayEnd = 0.501F;
 constexpr float kFullPile = 99;
 constexpr float kPileStep = 0.5F;
 constexpr float kWaterLine = FromTop(0, 390.5F).y;
@@ -68,12 +67,8 @@ void MakeRice::Celebrate() {
   PlayEffect("eff_success");
 }
 
-void MakeRice::touchBegan() {
-  if (!IsLocked()) _isBeginTouch = true;
-}
-
 void MakeRice::touchMoved() {
-  if (!_isBeginTouch || IsLocked()) return;
+  if (!IsFollowingTouch()) return;
   const Style style = CurrentStyle();
   const float distance = Distance(TouchPos(), (style == Style::Cook ? _potAnim : Pile())->position);
   switch (style) {
@@ -92,7 +87,7 @@ void MakeRice::touchMoved() {
 }
 
 void MakeRice::touchEnded() {
-  if (!_isBeginTouch || IsLocked()) return;
+  if (!IsFollowingTouch()) return;
   _isBeginTouch = false;
   switch (CurrentStyle()) {
     case Style::PourRice:
@@ -246,7 +241,7 @@ void MakeRice::MixBowl(Vec2 touchPos) {
 
 void MakeRice::Rinse() {
   if (_fifths.Reach(GaugeFill())) Burst(Pile()->position + Vec2{Random::Int(-100, 100), Random::Int(-100, 100)});
-  CheerHalfWay(GaugeFill(), kHalfWayEnd);
+  CheerHalfWay(GaugeFill());
   if (GaugeFill() >= 1) return FinishStirring();
   const float fill = FillGauge(kGaugeStep);
   Pile()->Child("rinsed")->SetAlpha(fill);
@@ -314,7 +309,7 @@ void MakeRice::TouchPot() {
   LoopEffect("eff_16_stream");
   _arrowSpr->SetActive(false);
   if (GaugeFill() >= 1) return FinishCooking();
-  CheerHalfWay(GaugeFill(), kHalfWayEnd);
+  CheerHalfWay(GaugeFill());
   _riceSpr->Child("swelling")->SetAlpha(FillGauge(kGaugeStep));
 }
 

@@ -2,21 +2,20 @@
 
 #include <optional>
 
-#include "core/stage/make_food.h"
-#include "stages/prepare/milestones.h"
+#include "core/stage/milestones.h"
+#include "core/stage/touch_following_stage.h"
 
 namespace dalomi {
 
 // Cooking rice. The dish lists its sub-steps: pouring rice into a basin, rinsing it, moving on to the pot, pouring in
 // water, and holding the pot until the rice is done.
-class MakeRice : public MakeFood {
+class MakeRice : public TouchFollowingStage {
  public:
   void SetManager(Handle<GameManager> gm) override;
   void SetFood(int gamemode) override;
   void CompleteAction(bool endGame, const std::string& subSound, bool subCharacter, int num, Seconds delay) override;
 
  protected:
-  void touchBegan() override;
   void touchMoved() override;
   void touchEnded() override;
 

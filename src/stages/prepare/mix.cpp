@@ -1,6 +1,6 @@
 #include "stages/prepare/mix.h"
 
-#include "stages/prepare/milestones.h"
+#include "core/stage/milestones.h"
 
 namespace dalomi {
 namespace {
@@ -82,12 +82,8 @@ void Mix::MakeGauge() {
                StageSprite(fmt::format("{}_g", CurrentFruit().pictures)));
 }
 
-void Mix::touchBegan() {
-  if (!IsLocked()) _isBeginTouch = true;
-}
-
 void Mix::touchMoved() {
-  if (!_isBeginTouch || IsLocked()) return;
+  if (!IsFollowingTouch()) return;
   Distance(TouchPos(), _handleObj->position) < HANDLECOLLECTAREA ? Blend() : StopAnimation();
 }
 
@@ -158,7 +154,7 @@ void Mix::EndBatch() {
   LockTouches();
   StopAnimation();
   Destroy(_arrowObj);
-  PlayEffect("eff_" + Game().characterStr + "_haha");
+  PlayEffect(Laugh());
   if (IsLastBatch()) return Finish();
   Sparkle({350, 350}, _mixerSource->position);
   PlayEffect("eff_success");

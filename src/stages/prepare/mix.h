@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/stage/make_food.h"
+#include "core/stage/touch_following_stage.h"
 
 namespace dalomi {
 
 // The blender. Fruit drops into the jar, the lid closes, and the child holds the knob until the fruit is juice: once
 // with strawberries for ice cream, and three times over for candy.
-class Mix : public MakeFood {
+class Mix : public TouchFollowingStage {
  public:
   enum class FoodStep { Lemon, WaterMelon, Grapes };
 
@@ -14,7 +14,6 @@ class Mix : public MakeFood {
   void SetFood(int gamemode) override;
 
  protected:
-  void touchBegan() override;
   void touchMoved() override;
   void touchEnded() override;
 

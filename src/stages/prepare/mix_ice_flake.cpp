@@ -7,7 +7,6 @@ constexpr float COLLECTAREA = 250;
 constexpr float kPileStep = 0.2F;
 constexpr float kFullPile = 100;
 constexpr float kGaugeStep = 0.002F;
-constexpr float kHalfWayEnd = 0.501F;
 constexpr int kCrankPictures = 3;
 constexpr Vec2 kArrowPlace = FromTop(945, 255);
 
@@ -35,12 +34,8 @@ void Mix_IceFlake::NextStage() {
   UnlockTouches();
 }
 
-void Mix_IceFlake::touchBegan() {
-  if (!IsLocked()) _isBeginTouch = true;
-}
-
 void Mix_IceFlake::touchMoved() {
-  if (!_isBeginTouch || IsLocked()) return;
+  if (!IsFollowingTouch()) return;
   IceAction(Distance(TouchPos(), _handleObj->position) < COLLECTAREA ? kWorking : kStopped);
 }
 
@@ -92,7 +87,7 @@ Routine Mix_IceFlake::IceMake() {
     _IceSpr->scale += kPileStep;
     const float fill = FillGauge(kGaugeStep);
     if (_fifths.Reach(fill)) Burst(_IceSpr->position + Vec2{Random::Int(-50, 50), Random::Int(50, 100)});
-    CheerHalfWay(fill, kHalfWayEnd);
+    CheerHalfWay(fill);
     if (_IceSpr->scale.x >= kFullPile) co_return Finish();
     co_await 0.01s;
   }
@@ -105,7 +100,7 @@ void Mix_IceFlake::Finish() {
   DestroyGauge();
   CompleteAction(true, "", true, 3, 1s);
   PlayEffect("eff_success");
-  PlayEffect("eff_" + Game().characterStr + "_haha");
+  PlayEffect(Laugh());
   Game().EndGame(false);
 }
 

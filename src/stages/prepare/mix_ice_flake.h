@@ -1,18 +1,17 @@
 #pragma once
 
-#include "core/stage/make_food.h"
-#include "stages/prepare/milestones.h"
+#include "core/stage/milestones.h"
+#include "core/stage/touch_following_stage.h"
 
 namespace dalomi {
 
 // Shaving ice. While the child holds a finger near the crank, it turns and snow piles up in the dish below.
-class Mix_IceFlake : public MakeFood {
+class Mix_IceFlake : public TouchFollowingStage {
  public:
   void SetManager(Handle<GameManager> gm) override;
   void SetFood(int gamemode) override;
 
  protected:
-  void touchBegan() override;
   void touchMoved() override;
   void touchEnded() override;
 

@@ -73,9 +73,6 @@ void PrepareFood::OnStart() {
 
 void PrepareFood::touchBegan() {
   if (IsLocked()) return;
-  // A release during a pause is never seen, and would leave the held item adrift.
-  if (_isBeginTouch) touchEnded();
-  if (IsLocked()) return;
   const Vec2 touch = TouchPos();
   const auto found = std::ranges::find_if(_foodStuffList, [touch](Obj item) {
     return Distance(item->position, touch) < FOODTOUCHDISTANCE && item->name != kPlaced;
@@ -106,7 +103,7 @@ bool PrepareFood::IsOverOwnSticker() const {
 }
 
 void PrepareFood::touchMoved() {
-  if (!IsDragging()) return;
+  if (!IsFollowingTouch()) return;
   _tempSpr->position = TouchPos() + _realPos;
   if (IsOverOwnSticker() == _inCollectedArea) return;
   _inCollectedArea = !_inCollectedArea;
@@ -128,7 +125,7 @@ void PrepareFood::StartPulse() {
 }
 
 void PrepareFood::touchEnded() {
-  if (!IsDragging()) return;
+  if (!IsFollowingTouch()) return;
   StopRoutine("HintAction");
   _hintAction.Kill();
   Tween::Kill(_tempSpr);
@@ -178,6 +175,7 @@ void PrepareFood::HintAtIngredients() {
   for (const Obj item : std::span(_foodStuffList).first(SUCCESSCOMPLETE)) {
     if (item->name == kPlaced || IsLocked()) continue;
     Tween::Kill(item);
+    item->SetScale(kRestScale);
     Tween::PunchScale(item, {10, 10}, 1s, 1, 0).Loops(3);
   }
   NewSequence()

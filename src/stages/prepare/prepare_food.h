@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/stage/make_food.h"
+#include "core/stage/touch_following_stage.h"
 
 namespace dalomi {
 
 // The first stage of every dish. A shelf holds the dish's five ingredients among six decoys, and the child drags each
 // ingredient onto its own sticker.
-class PrepareFood : public MakeFood {
+class PrepareFood : public TouchFollowingStage {
  public:
   void SetManager(Handle<GameManager> gm) override;
   void SetFood(int gamemode) override;
@@ -18,7 +18,6 @@ class PrepareFood : public MakeFood {
   void touchEnded() override;
 
  private:
-  bool IsDragging() const { return _isBeginTouch && !IsLocked(); }
   bool IsOverOwnSticker() const;
   void PickUp(int index, Vec2 touch);
   void StartPulse();

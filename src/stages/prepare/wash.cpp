@@ -97,6 +97,7 @@ void Wash::OnStart() {
 }
 
 void Wash::OnUpdate() {
+  TouchFollowingStage::OnUpdate();
   if (!IsCurrentStage() || !TakesTouches()) return;
   RinsesNoodles() ? RinseNoodles() : CountWashedDirt();
 }

@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "core/stage/make_food.h"
+#include "core/stage/touch_following_stage.h"
 
 namespace dalomi {
 
 // The sink. The shower head turns to the finger and sprays the dirt off one or two batches of food, each of which then
 // jumps into the bowl. Boiled noodles are rinsed instead: the water runs by itself and the child moves them under it.
-class Wash : public MakeFood {
+class Wash : public TouchFollowingStage {
  public:
   void SetManager(Handle<GameManager> gm) override;
   void SetFood(int gamemode) override;

@@ -1,6 +1,6 @@
 // Rinsing boiled noodles under the running shower.
 
-#include "stages/prepare/milestones.h"
+#include "core/stage/milestones.h"
 #include "stages/prepare/wash.h"
 
 namespace dalomi {

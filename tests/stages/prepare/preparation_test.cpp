@@ -172,6 +172,29 @@ TEST(Ice, TheCrankTurnsWithin250AndKeepsWhatItHasShaved) {
   ExpectFinishes(trial.run);
 }
 
+TEST(Ice, AFingerLiftedDuringAPauseStopsTheCrank) {
+  StageTrial trial("IceFlake", 7);
+  trial.WaitForGauge();
+  trial.child.Press(trial.Part("crank")->position);
+  trial.child.Step(30);
+  trial.child.BackKey();
+  trial.child.Release();
+  const float shaved = trial.Fill();
+  trial.child.BackKey();
+  trial.child.Wait(1s);
+  EXPECT_GT(shaved, 0);
+  EXPECT_EQ(trial.Fill(), shaved);
+}
+
+TEST(Gimbap, ASwipeFromTheTopOfTheArrowsHopRollsTheMat) {
+  StageTrial trial("Gimbab", 5);
+  ASSERT_TRUE(trial.run.PlayUntil([&] { return trial.Part("laid/egg")->IsActive(); }));
+  trial.child.Wait(2.45s);
+  const Vec2 arrow = Player::FirstShown("arrow")->position;
+  trial.child.Drag(arrow, arrow + Vec2{0, 120});
+  EXPECT_EQ(trial.heard["eff_17_up_sample"], 1);
+}
+
 TEST(Blender, CandysThreeFruitsLandInTheJarAndTappingLeavesNoSoundBehind) {
   StageTrial trial("Candy", 3);
   const Rect jar = Rect::Around(trial.Part("blender")->position, {300, 256});

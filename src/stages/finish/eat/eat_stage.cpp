@@ -36,7 +36,7 @@ void EatStage::Chew() {
 }
 
 void EatStage::Beam(int happy) {
-  PlayEffect(fmt::format("eff_{}_haha", Game().characterStr));
+  PlayEffect(Laugh());
   Game()._mainCharacter->PlayAfresh(happy, std::to_string(happy), true);
 }
 

@@ -105,9 +105,7 @@ void PourAndChurn::CompleteAction(bool endGame, const std::string& subSound, boo
 }
 
 // The cook goes on cheering after a play's last step.
-void PourAndChurn::CompleteWithLaugh(Seconds delay) {
-  CompleteAction(StepsLeft() == 1, fmt::format("eff_{}_haha", Game().characterStr), false, 2, delay);
-}
+void PourAndChurn::CompleteWithLaugh(Seconds delay) { CompleteAction(StepsLeft() == 1, Laugh(), false, 2, delay); }
 
 void PourAndChurn::CompleteWithPraise(Seconds delay) { CompleteAction(StepsLeft() == 1, "", false, 2, delay); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/stage/make_food.h"
+#include "core/stage/milestones.h"
 #include "stages/pour/churn/pour_play.h"
 
 namespace dalomi {
@@ -167,7 +168,7 @@ class PourAndChurn : public MakeFood {
   std::vector<Vec2> _firstPosList;
 
   std::optional<float> _firstAngle;
-  int _particleCnt = 0;
+  Milestones _fifths{0.2F};
   Tween _wobble;
   Obj _dough;
   int _doughCnt = 0;

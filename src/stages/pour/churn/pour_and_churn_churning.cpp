@@ -14,7 +14,6 @@ constexpr float kFillPerStir = 0.002F;
 constexpr float kDissolvePerStir = 0.0032F;
 constexpr float kFirstMixPerStir = 0.006F;
 constexpr float kLiquidShrinkPerStep = 0.015F;
-constexpr float kFillBetweenBursts = 0.2F;
 constexpr int kBurstSpread = 100;
 
 constexpr Vec2 kDoughPlace = FromTop(819, 373);
@@ -111,13 +110,11 @@ void PourAndChurn::MixBowl(Vec2 touch) {
 }
 
 void PourAndChurn::CheerOn(float fill) {
-  const float next_burst = static_cast<float>(_particleCnt + 1) * kFillBetweenBursts;
-  if (fill > next_burst && fill < next_burst + 0.02F) {
-    ++_particleCnt;
+  if (_fifths.Reach(fill)) {
     const Vec2 scatter{Random::Int(-kBurstSpread, kBurstSpread), Random::Int(-kBurstSpread, kBurstSpread)};
     Game().ShowRightParticle(_sourcesPanel->position + scatter, false, false, 0, _play.icy);
   }
-  if (fill > 0.5F && fill < 0.501F) PlayEffect(fmt::format("eff_fleni_fb_{}", Random::Int(6, 8)));
+  CheerHalfWay(fill);
 }
 
 void PourAndChurn::BlendSauce(float fill) {

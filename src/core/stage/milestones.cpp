@@ -1,4 +1,4 @@
-#include "stages/prepare/milestones.h"
+#include "core/stage/milestones.h"
 
 #include "core/app/util.h"
 

@@ -9,6 +9,7 @@ class Milestones {
   explicit Milestones(float spacing) : _spacing(spacing) {}
 
   bool Reach(float progress);
+  void Reset() { _particleCnt = 0; }
 
  private:
   float _spacing;
@@ -16,6 +17,6 @@ class Milestones {
 };
 
 // The host's "half way there", if `fill` lies between a half and `window_end`.
-void CheerHalfWay(float fill, float window_end);
+void CheerHalfWay(float fill, float window_end = 0.501F);
 
 }  // namespace dalomi
