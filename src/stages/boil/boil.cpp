@@ -13,7 +13,7 @@ Sprite Boil::PotSprite(std::string_view name) {
 void Boil::SetFood(int) {
   _fireAnimation = Panel()->Child("fire")->Get<Skeleton>();
   _smokeAnimation = Panel()->Child("smoke")->Get<Skeleton>();
-  _waterAnimation = Panel()->Child("boiling_water");
+  _waterAnimation = Panel()->FindChild("boiling_water");
   _waterSpr = Panel()->FindChild("water");
   IsWaterPot() ? SetUpWaterPot() : SetUpPot();
 }
@@ -46,11 +46,11 @@ void Boil::StartBoiling() {
   _smokeAnimation->PlayAfresh(1, "1", true);
 }
 
-// Each broth is opaque and lies over the one before, so the pot's floor never shows through.
+// The new broth fades in over the old one, which stays until then, so the pot's floor never shows through.
 void Boil::TurnBrothInto(const std::string& name, Seconds time) {
   const Obj before = std::exchange(_waterAnimation, Instantiate("Prefab/Boil/broth_" + name, Panel()));
   FadeSkeleton(_waterAnimation, 1, time);
-  After(time, [before] { before->SetActive(false); });
+  After(time, [before] { Destroy(before); });
 }
 
 void Boil::Celebrate(Vec2 size, float rise, int sprite) {

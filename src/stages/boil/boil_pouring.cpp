@@ -70,8 +70,12 @@ Routine Boil::EndPour() {
   if (IsDish(GameMode::Gimbab)) LoopEffect("eff_3_4");
   if (_omelette && _butter) _butter->SetActive(false);
   if (IsFryingPan()) {
-    _omelette ? FadeSkeleton(_omelette->Child("cooked"), 1, 1.5s) : FadeSkeleton(_waterAnimation, 1, 1s);
-    if (!_omelette) Tween::Fade(_boilSources, 0, 1s);
+    if (_omelette) {
+      FadeSkeleton(_omelette->Child("cooked"), 1, 1.5s);
+    } else {
+      TurnBrothInto(_recipe.isDeepFried ? "deep_oil" : "oil", 1s);
+      Tween::Fade(_boilSources, 0, 1s);
+    }
     _smokeAnimation->PlayAfresh(1, "1", true);
     CompleteStep();
     co_return;
@@ -116,7 +120,9 @@ bool Boil::TapSeasoning() {
 
 void Boil::AddSeasoningMark() {
   const Sprite sprite = PotSprite(Step().picture + std::to_string(++_pourCnt));
-  const Obj mark = NewSprite("mark", sprite, _sourcesPanel, {0, 0}, kMarkOrder);
+  // It lies on what is in the pot already, and under what comes after it.
+  const int order = _pieces->ChildCount() > 0 ? kMarkOrder : kSourceOrder;
+  const Obj mark = NewSprite("mark", sprite, _sourcesPanel, {0, 0}, order);
   mark->tag = IsDish(GameMode::Pasta) ? "notFade" : "multi";
   mark->SetAlpha(0);
   Burst(kPotCentre);

@@ -1,0 +1,184 @@
+#include "stages/boil/afloat.h"
+#include "support/stage_play.h"
+
+namespace dalomi {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr Vec2 kRest = FromTop(218, 513);
+
+bool Shows(std::string_view name) { return static_cast<bool>(Player::FirstShown(name)); }
+std::vector<Obj> PiecesInPot() { return Player::Panel()->Child("sources/pieces")->Children(); }
+float Gauge() { return FindObject("Gauge")->Get<Image>()->Fill(); }
+
+// Plays until that step's material is set out, and waits with the finger up until it can be used.
+void ReachStep(DishRun& run, int stage, int step) {
+  run.PlayTo(stage);
+  ASSERT_TRUE(
+      run.PlayUntil([&] { return static_cast<bool>(Player::Panel()->FindChild(fmt::format("material_{}", step))); }));
+  run.Child().Release();
+  run.Child().Wait(4.5s);
+}
+
+TEST(Hob, EveryStageIsFinishedInBothLanguages) {
+  int stages = 0;
+  for (const DishPlan& plan : AllDishPlans()) {
+    for (int stage = 1; plan.Stage(stage); ++stage) {
+      if (plan.Stage(stage)->type != GameType::Boil) continue;
+      DishRun run({.dish = plan.name, .lang = ++stages % 2 ? "ko" : "en", .from = stage, .to = stage});
+      ExpectFinishes(run);
+    }
+  }
+  EXPECT_EQ(stages, 40);
+}
+
+TEST(Hob, RamenShowsItsCardsInOrder) {
+  DishRun run({.dish = "Ramen", .from = 4, .to = 7});
+  ExpectFinishes(run);
+  const std::vector<std::vector<int>> cards = {{2}, {3}, {}, {4}};
+  for (int i = 0; i < 4; ++i) EXPECT_THAT(run.Report().Stage(4 + i).cards, ElementsAreArray(cards[i]));
+}
+
+TEST(WaterPot, AKnobReleasedEarlyLightsNothing) {
+  DishRun run(OnlyStage("Ramen", 4));
+  run.PlayTo(4);
+  run.PlayUntil([] { return Shows("arrow_2"); });
+  const Obj knob = Player::FirstShown("knob");
+  run.Child().Hold(knob->position, 1.9s);
+  run.Child().Wait(2s);
+  EXPECT_FALSE(Shows("boiling_water"));
+  EXPECT_EQ(knob->angle, 0);
+  run.Child().Hold(knob->position, 2.1s);
+  EXPECT_TRUE(Shows("boiling_water"));
+}
+
+TEST(Pot, ADropCountsOnlyWithinItsReach) {
+  struct Case {
+    const char* dish;
+    int stage;
+    float reach;
+  };
+  for (const Case& c : {Case{"Gimbab", 4, 190}, Case{"SpicyChicken", 6, 340}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    ReachStep(run, c.stage, 1);
+    run.Child().Drag(kRest, kPotCentre - Vec2{c.reach, 0});
+    EXPECT_EQ(Player::FirstShown("material_1")->position, kRest) << c.dish;
+    EXPECT_TRUE(PiecesInPot().empty());
+    run.Child().Drag(kRest, kPotCentre - Vec2{c.reach - 0.1F, 0});
+    EXPECT_FALSE(PiecesInPot().empty()) << c.dish;
+  }
+}
+
+// Butter lies unseen on the pot, a late unlock follows a quick drop, and a bottle comes after its step's unlock.
+TEST(Pot, TapsBetweenStepsSkipNothing) {
+  for (const auto& [dish, stage] :
+       {std::pair{"ApplePie", 5}, {"Omurice", 6}, {"IceFlake", 6}, {"Icecream", 5}, {"Candy", 4}}) {
+    DishRun run(OnlyStage(dish, stage));
+    run.PlayTo(stage);
+    run.Child().Wait(3s);
+    run.Child().Drag(kRest, kPotCentre, 3000);
+    for (int tap = 0; tap < 30; ++tap) run.Child().Tap(kPotCentre);
+    EXPECT_FALSE(Player::Panel()->FindChild("material_2")) << dish;
+    ExpectFinishes(run);
+  }
+}
+
+TEST(Pot, SoySauceEndsOnceHoweverOftenItIsTilted) {
+  DishRun run(OnlyStage("Ramen", 6));
+  ReachStep(run, 6, 0);
+  run.Child().Press(kRest);
+  for (int step = 0; step < 300; ++step) run.Child().Slide(step % 8 ? kPotCentre + Vec2{-45, 190} : kRest);
+  run.Child().Release();
+  EXPECT_TRUE(Player::Panel()->FindChild("material_1"));
+  EXPECT_FALSE(Player::Panel()->FindChild("material_2"));
+  ExpectFinishes(run);
+}
+
+TEST(Pot, TraysPutTheirFullCountOfPiecesIn) {
+  struct Case {
+    const char* dish;
+    int stage;
+    std::size_t fromTrays;
+    std::size_t dropped;
+  };
+  for (const Case& c : {Case{"Croquette", 3, 36, 0}, Case{"CurryRice", 5, 44, 0}, Case{"Risotto", 4, 43, 3},
+                        Case{"Omurice", 5, 48, 1}, Case{"Pasta", 5, 60, 1}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    run.PlayUntil([&] { return run.HasStageEnded() && run.CurrentStage() == c.stage; });
+    EXPECT_EQ(PiecesInPot().size(), c.fromTrays + c.dropped) << c.dish;
+    for (const Obj piece : PiecesInPot()) EXPECT_LE(Distance(piece->WorldPosition(), kPotCentre), kPotRadius);
+  }
+}
+
+TEST(Pot, StirringCountsOnlySidewaysFrames) {
+  DishRun run(OnlyStage("Croquette", 3));
+  ReachStep(run, 3, 2);
+  Player& child = run.Child();
+  child.RubUntil(
+      kPotCentre - Vec2{0, 100}, kPotCentre + Vec2{0, 100}, [] { return false; }, 3s);
+  EXPECT_EQ(Gauge(), 0);
+  for (int frame = 1; frame <= 350; ++frame) {
+    EXPECT_LT(Gauge(), 1);
+    child.Slide(kPotCentre + Vec2{frame % 2 * 5, 0});
+  }
+  EXPECT_EQ(Gauge(), 1);
+  EXPECT_FALSE(run.Game()._clearStage);
+  child.Slide(kPotCentre + Vec2{5, 0});
+  EXPECT_TRUE(run.Game()._clearStage);
+}
+
+TEST(FryingPan, OnlyHitsFillTheGaugeAndEveryPieceReachesThePlate) {
+  struct Case {
+    const char* dish;
+    int stage;
+    int step;
+    float shareOfHit;
+  };
+  for (const Case& c : {Case{"Gimbab", 4, 2, 0.02F}, Case{"Mandu", 7, 6, 0.01F}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    ReachStep(run, c.stage, c.step);
+    run.Child().RubUntil(
+        kPotCentre + Vec2{-320, -60}, kPotCentre + Vec2{-320, 60}, [] { return false; }, 60s);
+    EXPECT_EQ(Gauge(), 0) << c.dish;
+    const std::vector<Obj> pieces = PiecesInPot();
+    for (const Obj piece : pieces) EXPECT_LE(Distance(piece->WorldPosition(), kPotCentre), kPotRadius);
+
+    run.Child().Slide(pieces.front()->WorldPosition());
+    run.Child().Step(2);
+    run.Child().Release();
+    run.Child().Wait(0.5s);
+    EXPECT_GE(Gauge(), c.shareOfHit);
+    EXPECT_LE(Gauge(), 2 * c.shareOfHit);
+
+    const Obj plate = Player::Panel()->Child("plate");
+    run.PlayUntil([&] { return plate->ChildCount() > 0; });
+    EXPECT_THAT(plate->Children(), ElementsAreArray(pieces));
+    for (const Obj piece : pieces) EXPECT_LT(Distance(piece->WorldPosition(), plate->position), 100);
+  }
+}
+
+TEST(Grill, TakesThirtyTwoActionsAndOnePressBakesOneFish) {
+  DishRun run(OnlyStage("FishBread", 6));
+  run.PlayTo(6);
+  int actions = 0;
+  run.Child().Step(2);
+  run.onStep = [&, was_locked = true]() mutable {
+    if (!std::exchange(was_locked, run.Game()._clearStage) && was_locked) ++actions;
+  };
+  const std::vector<Obj> moulds = Player::AllShown("mould_");
+  run.PlayUntil([&] { return moulds[0]->scale.x != 100; });
+  EXPECT_EQ(SpriteOf(moulds[2]->Child("filling"))->name, "filling_beans");
+  EXPECT_EQ(SpriteOf(moulds[3]->Child("filling"))->name, "filling_custard");
+  run.Child().Tap(Lerp(moulds[0]->WorldPosition(), moulds[3]->WorldPosition(), 0.55F));
+  run.Child().Wait(1s);
+  EXPECT_THAT(Player::AllShown("pale"), ElementsAre(moulds[3]->Child("pale")));
+  run.PlayUntil([&] { return run.HasStageEnded(); });
+  EXPECT_EQ(actions, 32);
+  ExpectFinishes(run);
+  EXPECT_THAT(run.Report().Stage(6).cards, ElementsAre(5));
+}
+
+}  // namespace
+}  // namespace dalomi
