@@ -22,7 +22,7 @@ void ReachStep(DishRun& run, int stage, int step) {
   run.Child().Wait(4.5s);
 }
 
-TEST(Hob, EveryStageIsFinishedInBothLanguages) {
+TEST(Hob, EveryStageCanBeFinished) {
   int stages = 0;
   for (const DishPlan& plan : AllDishPlans()) {
     for (int stage = 1; plan.Stage(stage); ++stage) {
