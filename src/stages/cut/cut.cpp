@@ -13,7 +13,7 @@ constexpr float kCutterDrag = 100;
 constexpr int kShapes = 5;
 // In the bowl's own units, front last.
 constexpr std::array<Vec2, 6> kHeapPlaces = {
-    {{0, 0.02F}, {-0.42F, -0.08F}, {0.42F, -0.08F}, {0, -0.2F}, {-0.3F, -0.24F}, {0.3F, -0.24F}}};
+    {{0, 0.02F}, {-0.34F, -0.04F}, {0.34F, -0.04F}, {0, -0.2F}, {-0.24F, -0.2F}, {0.24F, -0.2F}}};
 
 }  // namespace
 
