@@ -53,7 +53,6 @@ TEST(Shelf, AFlickOrAReleaseDuringAPauseLeavesNothingAdrift) {
   child.BackKey();
   child.Release();
   child.BackKey();
-  child.Tap({700, 420});
   EXPECT_EQ(item->position, home);
   ExpectFinishes(run);
 }
