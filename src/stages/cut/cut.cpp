@@ -8,9 +8,6 @@ namespace {
 using enum CutStep;
 
 constexpr float kHintReach = 100;
-constexpr float kCutterReach = 75;
-constexpr float kCutterDrag = 100;
-constexpr int kShapes = 5;
 // In the bowl's own units, front last.
 constexpr std::array<Vec2, 6> kHeapPlaces = {
     {{0, 0.02F}, {-0.34F, -0.04F}, {0.34F, -0.04F}, {0, -0.2F}, {-0.24F, -0.2F}, {0.24F, -0.2F}}};
@@ -91,7 +88,7 @@ void Cut::EndStage() {
 void Cut::touchBegan() {
   if (IsLocked()) return;
   if (Step() == Garlic) return TapGarlic();
-  if (Step() == Cutters && _successCookieCnt >= kShapes) return TapShapes();
+  if (Step() == Cutters && !Cutter()) return TapShapes();
   if (_tempObj && Distance(TouchPos(), _tempObj->position) < kHintReach) return TossHint();
   _isBeginTouch = true;
   if (!_tempObj && Step() == Cutting) StartTrail();
@@ -107,8 +104,7 @@ void Cut::touchMoved() {
     case Folding:
       return Fold();
     case Cutters:
-      if (_successCookieCnt < kShapes && Swipe().y < -kCutterDrag) PressCutter();
-      return;
+      return DragCutter();
     case Skewers:
       return PushSkewer();
     case Sausages:
@@ -125,10 +121,7 @@ void Cut::touchEnded() {
   if (!_isBeginTouch || IsLocked()) return;
   if (Step() == Peeling) EndRubbing();
   if (Step() == CutStep::Rolling) RestPin();
-  if (Step() == Cutters && _successCookieCnt < kShapes) {
-    const Obj cutter = _cookieShape->Child("cutters")->Child(_successCookieCnt);
-    if (Distance(TouchPos(), cutter->position) < kCutterReach) PressCutter();
-  }
+  if (Step() == Cutters) DropCutter();
   _collectCnt = {};
   Destroy(_cutLineRenderer, 0.2s);
   _isBeginTouch = false;

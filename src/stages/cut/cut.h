@@ -24,7 +24,6 @@ class Cut : public MakeFood {
  private:
   static constexpr float kSwipeLength = 150;
   static constexpr Vec2 kShadowPos = FromTop(818, 377);
-  static constexpr int kShadowOrder = -2;
   static constexpr std::string_view kDone = "complete";
 
   // cut.cpp: the row of steps, and what they share.
@@ -53,6 +52,7 @@ class Cut : public MakeFood {
   void MakeMask();
   void MakeParts();
   Obj NewPart(int index, const std::string& sprite);
+  static void LiftPart(Obj part, int order);
   void AddShreds(Obj part, int index);
   void MakeHint();
   void CreateDotImg();
@@ -65,6 +65,7 @@ class Cut : public MakeFood {
   void CutAlongLine();
   void PunchParts();
   void MovePiece(const PieceMove& move);
+  void SpreadShadow(const Rect& spread);
   static void ShakeAction(Obj t, ShakeStyle style);
 
   // cut_progress.cpp: from line to line and from food to food.
@@ -92,6 +93,10 @@ class Cut : public MakeFood {
   // cut_cutters.cpp
   void ShapeMake();
   void NextCookieShape();
+  // The one whose turn it is; absent once all have been pressed.
+  Obj Cutter() const;
+  void DragCutter();
+  void DropCutter();
   void PressCutter();
   Routine CookieIronDownAction();
   Routine OfferShapes();

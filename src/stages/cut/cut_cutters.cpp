@@ -5,6 +5,8 @@
 namespace dalomi {
 namespace {
 
+constexpr float kCutterReach = 75;
+constexpr float kCutterDrag = 100;
 constexpr float kPressDepth = 70;
 constexpr float kShapeReach = 50;
 
@@ -22,17 +24,29 @@ void Cut::ShapeMake() {
 
 void Cut::NextCookieShape() {
   HideArrow();
-  const Obj shapes = _cookieShape->Child("shapes");
-  if (_successCookieCnt == shapes->ChildCount()) {
+  if (!Cutter()) {
     StartRoutine(OfferShapes());
     return;
   }
-  _arrowSpr->position = shapes->Child(_successCookieCnt)->position;
+  _arrowSpr->position = _cookieShape->Child("shapes")->Child(_successCookieCnt)->position;
   _arrowSeq = Bob(_arrowSpr, {0, kPressDepth}, 0.5s);
-  Tween::Fade(_cookieShape->Child("cutters")->Child(_successCookieCnt), 1, 1s).OnComplete([this] {
+  Tween::Fade(Cutter(), 1, 1s).OnComplete([this] {
     _arrowSpr->SetActive(true);
     UnlockTouches();
   });
+}
+
+Obj Cut::Cutter() const {
+  const Obj cutters = _cookieShape->Child("cutters");
+  return _successCookieCnt < cutters->ChildCount() ? cutters->Child(_successCookieCnt) : Obj();
+}
+
+void Cut::DragCutter() {
+  if (Cutter() && Swipe().y < -kCutterDrag) PressCutter();
+}
+
+void Cut::DropCutter() {
+  if (Cutter() && Distance(TouchPos(), Cutter()->position) < kCutterReach) PressCutter();
 }
 
 void Cut::PressCutter() {
@@ -43,7 +57,7 @@ void Cut::PressCutter() {
 }
 
 Routine Cut::CookieIronDownAction() {
-  const Obj cutter = _cookieShape->Child("cutters")->Child(_successCookieCnt);
+  const Obj cutter = Cutter();
   const Obj shape = _cookieShape->Child("shapes")->Child(_successCookieCnt);
   PlayEffect("eff_23_cookiemold");
   Tween::MoveY(cutter, cutter->position.y - kPressDepth, 0.5s);

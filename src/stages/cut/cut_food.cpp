@@ -5,6 +5,7 @@
 namespace dalomi {
 namespace {
 
+constexpr int kShadowOrder = -2;
 constexpr int kHintOrder = 50;
 constexpr int kShredOrder = 50;
 constexpr float kLeaningTurn = -30;
@@ -40,6 +41,7 @@ void Cut::FoodMake() {
   if (_skinCutObj && _skinCutObj->IsActive()) {
     // The peeled food gives way to its parts, and leaves them its shadow.
     _skinCutObj->Child("peeled")->SetActive(false);
+    _shadowImg = _skinCutObj->Child("shadow");
   } else {
     Destroy(_shadowImg);
     _shadowImg = NewSprite(fmt::format("shadow_{}", _foodCnt), StageSprite(Food().shadow), _cutFoodPanel, kShadowPos,
@@ -89,6 +91,14 @@ Obj Cut::NewPart(int index, const std::string& sprite) {
   if (Food().shreds) AddShreds(part, index);
   part->SetActive(!_fullObj);
   return part;
+}
+
+// Its underlays, which are its first children, stay just beneath it.
+void Cut::LiftPart(Obj part, int order) {
+  part->SetOrder(order);
+  for (const Obj child : part->Children()) {
+    if (child->name == "face") child->SetOrder(order - static_cast<int>(kUnderlays.size()) + child->SiblingIndex());
+  }
 }
 
 void Cut::AddShreds(Obj part, int index) {

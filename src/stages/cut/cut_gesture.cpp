@@ -9,6 +9,7 @@ namespace {
 constexpr float COLLECTDISTANCE = 75;
 constexpr Seconds MOVEFOODACTIONTIME = 0.2s;
 constexpr Seconds kPunchTime = 0.075s;
+constexpr int kLiftedOrder = 30;
 constexpr int kMarkOrder = 100;
 constexpr Vec2 kTossLanding{1500, 720};
 
@@ -65,6 +66,7 @@ void Cut::CutAlongLine() {
   if (&line == &Type().lines.back()) {
     for (const PieceMove& move : Type().rest) MovePiece(move);
   }
+  if (line.spread) SpreadShadow(*line.spread);
   for (const int part : Type().hides) _currentFoodPartList[part]->SetActive(false);
   NextPart();
 }
@@ -94,11 +96,21 @@ void Cut::MovePiece(const PieceMove& move) {
 
   if (Type().effect == CutEffect::Trim) Tween::Fade(piece, 0, 0.5s);
   if (Type().effect == CutEffect::Shred) Shred(piece);
+  if (Type().liftsPieces) LiftPart(piece, kLiftedOrder);
   if (Type().pieceScale) piece->scale = *Type().pieceScale;
   if (move.turn) Tween::Rotate(piece, *move.turn, 0.1s);
   Tween::Move(piece, move.target, MOVEFOODACTIONTIME).Ease(OutBack).OnComplete([piece, style = Type().shakeStyle] {
     ShakeAction(piece, style);
   });
+}
+
+// The shadow's ends follow the outermost pieces, and it sinks with the lowest.
+void Cut::SpreadShadow(const Rect& spread) {
+  const Rect whole = SpriteOf(_shadowImg)->quad;
+  const float stretch = 1 + (spread.max.x - spread.min.x) / whole.Size().x;
+  const Vec2 shift{spread.min.x + whole.min.x * (1 - stretch), spread.min.y};
+  Tween::Scale(_shadowImg, Vec2{stretch, 1} * kPixelsPerUnit, MOVEFOODACTIONTIME);
+  Tween::Move(_shadowImg, kShadowPos + shift, MOVEFOODACTIONTIME);
 }
 
 void Cut::ShakeAction(Obj t, ShakeStyle style) {

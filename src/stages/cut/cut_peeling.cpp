@@ -9,18 +9,24 @@ namespace {
 constexpr float COMPLETEAREA = 0.9F;
 constexpr float kPeelBitReach = 200;
 constexpr Vec2 kPeelerOffset{0, -170};
+constexpr Vec2 kHintSweep{100, 0};
 
 long Percent(float progress) { return std::lround(progress * 100); }
 
 }  // namespace
 
-void Cut::SkinMake() { _skinCutObj = Instantiate("Prefab/Cut/SkinCut", Panel()); }
+void Cut::SkinMake() {
+  _skinCutObj = Instantiate("Prefab/Cut/SkinCut", Panel());
+  _arrowSpr = NewArrow(4, _skinCutObj->Child("skin")->position - kHintSweep / 2.0F, 90);
+  _arrowSeq = Bob(_arrowSpr, kHintSweep, 0.5s);
+}
 
 void Cut::Rub() {
   const Obj skin = _skinCutObj->Child("skin");
   const Obj peeler = _skinCutObj->Child("peeler");
   peeler->position = TouchPos() + kPeelerOffset;
   peeler->SetActive(true);
+  _arrowSpr->SetActive(false);
   PaintAt(skin, Input::Position());
 
   const float progress = PaintProgress(skin);
@@ -37,6 +43,7 @@ void Cut::Rub() {
 void Cut::EndRubbing() {
   StopPeelBits();
   _skinCutObj->Child("peeler")->SetActive(false);
+  _arrowSpr->SetActive(true);
   EndPainting(_skinCutObj->Child("skin"));
 }
 
@@ -64,6 +71,7 @@ Routine Cut::SkinOffAction() {
 Routine Cut::CompleteSkinOffAction() {
   const Obj skin = _skinCutObj->Child("skin");
   LockTouches();
+  HideArrow();
   skin->SetActive(false);
   StopPeelBits();
   Tween::Fade(_skinCutObj->Child("peeler"), 0, 0.5s);

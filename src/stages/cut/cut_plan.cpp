@@ -74,6 +74,7 @@ class Slicer {
       const float gaps = static_cast<float>(count - 1 - g) - cut.Get("settle", 0.5F);
       (g < line_count ? type.lines[g].pieces : type.rest) =
           MoveGroup(cut, g, groups[g], -advance * gaps * cut.Get("gap", 0.0F));
+      if (type.effect == CutEffect::Part) type.lines[std::min(g, line_count - 1)].spread = Spread();
     }
     return type;
   }
@@ -94,6 +95,7 @@ class Slicer {
     cut.Read("shakeStyle", type.shakeStyle,
              {{"scale", ShakeStyle::Scale}, {"position", ShakeStyle::Position}, {"none", ShakeStyle::None}});
     cut.Read("effect", type.effect, {{"score", Score}, {"shred", Shred}, {"trim", Trim}, {"mince", Mince}});
+    cut.Read("lifts_pieces", type.liftsPieces);
     cut.Read("hides", type.hides);
     cut.Read("crumbs", type.crumbs);
     if (cut["piece_scale"]) type.pieceScale = cut["piece_scale"].As<Vec2>();
@@ -126,6 +128,15 @@ class Slicer {
     Vec2 moved{0, 0};
     for (std::size_t i = 0; i < _now.size(); ++i) moved += _now[i] - _start[i];
     return Place(_food["at"]) + moved / static_cast<float>(_now.size());
+  }
+
+  Rect Spread() const {
+    Rect spread{_now[0] - _start[0], _now[0] - _start[0]};
+    for (std::size_t i = 1; i < _now.size(); ++i) {
+      const Vec2 moved = _now[i] - _start[i];
+      spread = {glm::min(spread.min, moved), glm::max(spread.max, moved)};
+    }
+    return spread;
   }
 
   std::vector<PieceMove> MoveGroup(const Data& cut, int g, const std::vector<int>& parts, Vec2 spread) {

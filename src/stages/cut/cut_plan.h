@@ -43,6 +43,8 @@ struct CutLine {
   std::vector<PieceMove> pieces;
   std::string mark;
   int markedPart = 0;
+  // The least and the most that any part has been moved once this line is cut, if it parts the food.
+  std::optional<Rect> spread;
 };
 
 // A column of crumbs: the first is `offset` above its part, and each next one `step` lower.
@@ -67,6 +69,8 @@ struct CutType {
   std::vector<PieceMove> rest;
   std::vector<int> hides;
   std::optional<Vec2> pieceScale;
+  // Freed pieces are drawn over the rest, so that a cut shows even where they only slide along it.
+  bool liftsPieces = false;
   std::vector<std::string> crumbs;
   CrumbColumn lineCrumbs;
   CrumbColumn endCrumbs;

@@ -67,7 +67,7 @@ void Cut::NextCuttingType() {
 
 void Cut::EndFood() {
   if (_skinCutObj) _skinCutObj->SetActive(false);
-  if (_shadowImg) Tween::Fade(_shadowImg, 0, 0.2s);
+  Tween::Fade(_shadowImg, 0, 0.2s);
   PlayEffect("eff_2_2");
   SendPartsToBowl();
 
@@ -103,10 +103,7 @@ void Cut::SendPartsToBowl() {
   if (Food().Has(CutEffect::Trim)) _currentFoodPartList.resize(1);
   const bool goes_on = _foodCnt + 1 < _plan.foods.size() || FollowingStep() != CutStep::None;
   for (const Obj part : _currentFoodPartList) {
-    part->SetOrder(Food().Has(CutEffect::Trim) ? kFlyingOrder - 1 : kFlyingOrder);
-    for (const Obj child : part->Children()) {
-      if (child->name == "face") child->SetOrder(child->Order() + kFlyingOrder - 2);
-    }
+    LiftPart(part, Food().Has(CutEffect::Trim) ? kFlyingOrder - 1 : kFlyingOrder);
     if (Food().jumpsTogether) Tumble(part);
     const Tween jump =
         Food().jumpsTogether ? Tween::Jump(part, Bowl()->position, kJumpHeight, 1, 0.85s) : ScatterIntoBowl(part);

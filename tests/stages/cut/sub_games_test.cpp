@@ -65,10 +65,21 @@ TEST(Cutters, ACutterIsPressedByATapOnItOrADownwardDragAnywhere) {
 TEST(Peeling, MoreThanNineTenthsMustComeOffAndThenThePotatoIsCut) {
   BoardRun run("CurryRice", 4);
   const Obj skin = Player::FirstShown("skin");
+  const auto is_hinted = [] {
+    return std::ranges::any_of(Player::Panel()->Children(), [](Obj child) {
+      return child->IsActive() && child->Get<SpriteRenderer>() && SpriteOf(child)->name == "arrow_4";
+    });
+  };
+  run.Visit({skin->position});
+  EXPECT_FALSE(is_hinted());
+  run.Child().Release();
+  EXPECT_TRUE(is_hinted());
+
   run.onStep = [&] { EXPECT_EQ(skin->IsActive(), PaintProgress(skin) <= 0.9F); };
   run.PlayUntil([&] { return !skin->IsActive(); });
   EXPECT_EQ(StepsUntil(run, Shows("cut_0_")), 90);
   EXPECT_FALSE(Player::FirstShown("peeled"));
+  EXPECT_FALSE(is_hinted());
 }
 
 TEST(Sausages, ASwipeMustExceedItsLengthAndARollLocksUntilTheNextSausage) {
