@@ -21,7 +21,8 @@ class Drawing : public WorldTest {
   // 100 by 100 about its pivot.
   static Sprite Square(Color color) {
     const Rect area = Rect::Around({0, 0}, {100, 100});
-    auto page = std::make_shared<Page>(Page{.size = {150, 150}, .decode = [color] { return Pixels(150, 150, color); }});
+    auto page =
+        std::make_shared<Page>(Page{.size = {150, 150}, .decode = [color](float) { return Pixels(150, 150, color); }});
     return std::make_shared<SpriteData>(
         SpriteData{.page = page, .rect = {{0, 0}, {150, 150}}, .quad = area, .bounds = area});
   }

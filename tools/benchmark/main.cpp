@@ -1,5 +1,5 @@
 // Plays the thirty dishes twice, really drawing in stretches that cover every stage and every stage change, and prints
-// one JSON object. With --worst it also lists the slowest frames on standard error.
+// one JSON object. Given names of dishes, it plays only those. --worst also lists the slowest frames.
 
 #include <sys/resource.h>
 
@@ -53,13 +53,18 @@ class Times {
 
 class Benchmark {
  public:
-  explicit Benchmark(bool lists_worst) : _listsWorst(lists_worst) {}
+  explicit Benchmark(std::vector<std::string> arguments) : _listsWorst(std::erase(arguments, "--worst") > 0) {
+    std::ranges::copy_if(AllDishPlans(), std::back_inserter(_dishes), [&](const DishPlan& plan) {
+      return arguments.empty() || std::ranges::count(arguments, plan.name) > 0;
+    });
+    if (_dishes.empty()) throw std::runtime_error("usage: benchmark [--worst] [DISH...]");
+  }
 
   void Run() {
     const float times_real_time = PlayUndrawn();
-    for (const DishPlan& plan : AllDishPlans()) PlayDrawn(plan);
+    for (const DishPlan& plan : _dishes) PlayDrawn(plan);
     const float first_peak = PeakRssMib();
-    for (const DishPlan& plan : AllDishPlans()) PlayDrawn(plan);
+    for (const DishPlan& plan : _dishes) PlayDrawn(plan);
     fmt::print(
         R"({{"step_p99_ms": {:.2f}, "frame_p99_ms": {:.2f}, "frame_max_ms": {:.1f}, "dish_load_max_ms": {:.1f}, )"
         R"("peak_rss_mib": {:.1f}, "rss_growth_percent": {:.1f}, "times_real_time": {:.0f}}})"
@@ -75,10 +80,10 @@ class Benchmark {
     return report.frames;
   }
 
-  static float PlayUndrawn() {
+  float PlayUndrawn() const {
     const auto start = Clock::now();
     std::int64_t frames = 0;
-    for (const DishPlan& plan : AllDishPlans()) {
+    for (const DishPlan& plan : _dishes) {
       DishRun run({.dish = plan.name});
       frames += Finish(run);
     }
@@ -126,6 +131,7 @@ class Benchmark {
   }
 
   bool _listsWorst;
+  std::vector<DishPlan> _dishes;
   Window _window{{.isOffscreen = true}};
   Times _steps;
   Times _frames;
@@ -140,7 +146,7 @@ class Benchmark {
 }  // namespace dalomi
 
 int main(int argc, char** argv) try {
-  dalomi::Benchmark(argc > 1 && argv[1] == std::string_view("--worst")).Run();
+  dalomi::Benchmark({argv + 1, argv + argc}).Run();
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "benchmark: %s\n", error.what());

@@ -27,7 +27,7 @@ bool PlayDish(const Options& options, const std::string& dish, Window* window) {
     };
   }
   const DishReport& report = run.PlayThrough();
-  if (shots) shots->Finish(run.GetWorld());
+  if (shots) shots->Finish();
   std::puts(report.Json().c_str());
   std::fflush(stdout);
   return report.IsClean();

@@ -23,7 +23,7 @@ Shots::Shots(Window& window, std::filesystem::path folder, std::string dish)
 
 void Shots::Watch(World& world, int stage, const std::string& step_name) {
   if (stage != _stage || (step_name != _stepName && _stepFrames > kStartFrame + kFirstInterval)) {
-    EndStep(world);
+    if (!_candidates.empty()) EndStep(_window.Capture(world));
     _stepNumber = stage == _stage ? _stepNumber + 1 : 1;
     _stage = stage;
     _stepFrames = 0;
@@ -38,11 +38,10 @@ void Shots::Watch(World& world, int stage, const std::string& step_name) {
   _interval *= 2;
 }
 
-void Shots::EndStep(World& world) {
-  if (_candidates.empty()) return;
+void Shots::EndStep(const Pixels& last) {
   Save(_candidates.front(), "a");
   Save(_candidates[_candidates.size() / 2], "b");
-  Save(_window.Capture(world), "c");
+  Save(last, "c");
   _candidates.clear();
 }
 
@@ -52,8 +51,9 @@ void Shots::Save(const Pixels& picture, std::string_view moment) {
   _thumbnails.push_back({_stage, name + " " + _stepName, picture.Halved()});
 }
 
-void Shots::Finish(World& world) {
-  EndStep(world);
+// The screen is black by now, so the last step ends on the last picture that was kept of it.
+void Shots::Finish() {
+  if (!_candidates.empty()) EndStep(_candidates.back());
   for (auto first = _thumbnails.begin(); first != _thumbnails.end();) {
     const auto end =
         std::find_if(first, _thumbnails.end(), [&](const Thumbnail& t) { return t.stage != first->stage; });

@@ -17,7 +17,7 @@ class Shots {
 
   // After every step of the world. A step of the dish ends when its stage or its name changes.
   void Watch(World& world, int stage, const std::string& step_name);
-  void Finish(World& world);
+  void Finish();
 
  private:
   struct Thumbnail {
@@ -26,7 +26,7 @@ class Shots {
     Pixels picture;
   };
 
-  void EndStep(World& world);
+  void EndStep(const Pixels& last);
   void Save(const Pixels& picture, std::string_view moment);
   static void SaveSheet(const std::vector<Thumbnail>& thumbnails, int columns, const std::filesystem::path& file);
 

@@ -21,8 +21,8 @@ std::shared_ptr<const Page> ReadPage(const Data& entry, const Atlas::FileReader&
   auto page = std::make_shared<Page>();
   page->size = {entry["width"].As<float>(), entry["height"].As<float>()};
   entry.Read("dishes", page->groups);
-  page->decode = [read_file, file = entry["file"].As<std::string>()] {
-    auto pixels = Pixels::DecodePremultiplied(read_file(file));
+  page->decode = [read_file, file = entry["file"].As<std::string>()](float scale) {
+    auto pixels = Pixels::DecodePremultiplied(read_file(file), scale);
     if (!pixels) throw std::runtime_error("the picture " + file + " is missing or damaged");
     return std::move(*pixels);
   };

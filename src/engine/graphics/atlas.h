@@ -16,7 +16,8 @@ struct Page {
   Vec2 size{0, 0};
   // What it was drawn for; empty if it is for general use.
   std::vector<std::string> groups;
-  std::function<Pixels()> decode;
+  // The picture at about `scale` times its size, if it can be had so; otherwise at its own size.
+  std::function<Pixels(float scale)> decode;
 };
 
 // A named region of a page. Lengths are design units about the pivot, except `rect`, which is in page pixels.

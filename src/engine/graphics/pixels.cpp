@@ -1,6 +1,7 @@
 #include "engine/graphics/pixels.h"
 
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <memory>
 #include <mutex>
@@ -15,6 +16,25 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 Rgba ToBytes(Color color) {
   const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5F); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+std::optional<Pixels> DecodeWebp(std::span<const char> file, float scale) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+  WebPDecoderConfig config;
+  if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(bytes, file.size(), &config.input) != VP8_STATUS_OK)
+    return std::nullopt;
+  const auto scaled = [scale](int side) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
+  };
+  Pixels pixels(scaled(config.input.width), scaled(config.input.height));
+  config.options.use_scaling = scale != 1;
+  config.options.scaled_width = pixels.width;
+  config.options.scaled_height = pixels.height;
+  config.output.colorspace = MODE_RGBA;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA = {pixels.data.front().data(), pixels.width * 4, pixels.data.size() * sizeof(Rgba)};
+  if (WebPDecode(bytes, file.size(), &config) != VP8_STATUS_OK) return std::nullopt;
+  return pixels;
 }
 
 }  // namespace
@@ -49,8 +69,9 @@ static std::optional<Pixels> DecodeAsStored(std::span<const char> file) {
   return PixelsOf(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
 }
 
-std::optional<Pixels> Pixels::DecodePremultiplied(std::span<const char> file) {
-  auto pixels = DecodeAsStored(file);
+std::optional<Pixels> Pixels::DecodePremultiplied(std::span<const char> file, float scale) {
+  auto pixels = DecodeWebp(file, scale);
+  if (!pixels) pixels = DecodeAsStored(file);
   if (!pixels) return pixels;
   // Lossy pages leave faint colour in clear pixels, which would glow, and add up under a brush.
   for (Rgba& pixel : pixels->data) {

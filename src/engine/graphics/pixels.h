@@ -20,8 +20,8 @@ struct Pixels {
 
   // The bytes of a PNG, JPEG or WebP file; nothing if they are not one.
   static std::optional<Pixels> Decode(std::span<const char> file);
-  // An atlas page, whose file is premultiplied already.
-  static std::optional<Pixels> DecodePremultiplied(std::span<const char> file);
+  // An atlas page, whose file is premultiplied already. A WebP file is decoded straight to `scale` times its size.
+  static std::optional<Pixels> DecodePremultiplied(std::span<const char> file, float scale = 1);
   void SavePng(const std::filesystem::path& file) const;
 
   Rgba& At(int x, int y) { return data[static_cast<std::size_t>(y) * width + x]; }

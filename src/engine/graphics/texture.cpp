@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kChangesKept = 256;
 
 Pixels CutOut(const SpriteData& sprite) {
-  const Pixels page = sprite.page->decode();
+  const Pixels page = sprite.page->decode(1);
   const Vec2 density = sprite.rect.Size() / sprite.quad.Size();
   const glm::ivec2 size(glm::round(sprite.Size() * density));
   const glm::ivec2 margin(

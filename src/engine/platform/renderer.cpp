@@ -5,8 +5,7 @@
 namespace dalomi {
 namespace {
 
-// Filtering begins to miss detail when one screen pixel spans more page pixels than this.
-constexpr float kMostPixelsPerPixel = 2.2F;
+constexpr float kBakedDensity = 1.5F;
 
 SDL_BlendMode Blending(SDL_BlendFactor source, SDL_BlendFactor target) {
   return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
@@ -48,7 +47,8 @@ void Renderer::Draw(const Object& root, const Screen& screen, bool must_be_exact
     masking == Masking::None ? DrawPlain(run, Over()) : DrawMasked(run);
     rest = rest.subspan(run.size());
   }
-  _cache.EndFrame(!must_be_exact);
+  if (!must_be_exact) _cache.Prefetch(TextureCache::ScaleFor(kBakedDensity / PixelsPerUnit()));
+  _cache.DropUnwanted();
 }
 
 // Nothing under an upright, opaque picture that fills the view can be seen.
@@ -69,25 +69,33 @@ Rect Renderer::PixelBounds(const DrawList::Item& item) const {
   return bounds;
 }
 
+SDL_Texture* Renderer::TextureOf(const DrawList::Item& item) {
+  if (!item.page) return item.texture ? _cache.Get(item.texture) : nullptr;
+  const float span = item.density / PixelsPerUnit();
+  SDL_Texture* texture = _cache.Get(item.page, TextureCache::ScaleFor(span), _mustBeExact);
+  // A backdrop has a page to itself. Shown pixel for pixel it needs no filtering, which is most of what it costs.
+  if (const Rect bounds = PixelBounds(item); Distance(bounds.Size(), _viewport.Size()) < 0.5F) {
+    const bool is_pixel_for_pixel =
+        std::abs(span * TextureCache::ScaleFor(span) - 1) < 0.01F && std::abs(_toPixels.x.x - PixelsPerUnit()) < 0.01F;
+    SDL_SetTextureScaleMode(texture, is_pixel_for_pixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
 void Renderer::DrawPlain(Items items, SDL_BlendMode blend) {
   for (const DrawList::Item& item : items) {
     const Rect clip = item.clip ? (_toPixels * *item.clip).Overlap(_viewport) : _viewport;
     const Rect shown = PixelBounds(item).Overlap(clip);
     if (shown.IsEmpty()) continue;
-    TextureCache::Found found{item.texture ? _cache.Get(item.texture) : nullptr, {1, 1}};
-    if (item.page) {
-      int halvings = 0;
-      for (float span = item.density / std::abs(_toPixels.y.y); span > kMostPixelsPerPixel; span /= 2) ++halvings;
-      found = _cache.Get(item.page, halvings, _mustBeExact);
-    }
+    SDL_Texture* texture = TextureOf(item);
     const SDL_BlendMode own_blend = item.isOpaque ? SDL_BLENDMODE_NONE : blend;
-    if (found.texture != _batchTexture || own_blend != _batchBlend || clip != _batchClip) Flush();
-    _batchTexture = found.texture;
+    if (texture != _batchTexture || own_blend != _batchBlend || clip != _batchClip) Flush();
+    _batchTexture = texture;
     _batchBlend = own_blend;
     _batchClip = clip;
     for (const auto& vertex : _list.VerticesOf(item)) {
       const Vec2 at = _toPixels * vertex.at;
-      const Vec2 uv = vertex.uv / found.extent;
+      const Vec2 uv = item.page ? vertex.uv / item.page->size : vertex.uv;
       _batch.push_back({{at.x, at.y}, ToSdl(vertex.color), {uv.x, uv.y}});
     }
   }

@@ -24,6 +24,8 @@ class Renderer {
   using Items = std::span<const DrawList::Item>;
 
   Items WithoutCovered(Items items, const Rect& view) const;
+  float PixelsPerUnit() const { return std::abs(_toPixels.y.y); }
+  SDL_Texture* TextureOf(const DrawList::Item& item);
   void DrawPlain(Items items, SDL_BlendMode blend);
   void DrawMasked(Items items);
   void Flush();

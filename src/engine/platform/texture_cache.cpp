@@ -1,5 +1,7 @@
 #include "engine/platform/texture_cache.h"
 
+#include <malloc.h>
+
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/platform/background.h"
@@ -9,13 +11,26 @@ namespace {
 
 constexpr int kStepsKept = kStepsPerSecond;
 constexpr int kMostDecodingAhead = 2;
-constexpr int kMostHalvings = 2;
+constexpr float kScales[] = {1, 2.0F / 3, 1.0F / 3};
+// A picture that swells for a moment is not worth a finer copy.
+constexpr float kMostEnlargement = 1.4F;
 
 bool IsReady(const std::future<Pixels>& future) {
   return future.valid() && future.wait_for(0s) == std::future_status::ready;
 }
 
 }  // namespace
+
+// Left to itself the allocator keeps freed pictures in the heap of every thread that made one.
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+  mallopt(M_ARENA_MAX, 2);
+}
+
+float TextureCache::ScaleFor(float span) {
+  if (span * kScales[2] >= 1) return kScales[2];
+  return span * kScales[1] * kMostEnlargement >= 1 ? kScales[1] : kScales[0];
+}
 
 GpuTexture TextureCache::NewTexture(const Pixels& pixels) {
   GpuTexture texture(
@@ -26,37 +41,32 @@ GpuTexture TextureCache::NewTexture(const Pixels& pixels) {
   return texture;
 }
 
-TextureCache::PageCopy& TextureCache::Want(const std::shared_ptr<const Page>& page, int halvings) {
-  PageCopy& copy = _pages[{page.get(), halvings}];
+TextureCache::PageCopy& TextureCache::Want(const std::shared_ptr<const Page>& page, float scale) {
+  PageCopy& copy = _pages[{page.get(), scale}];
   copy.lastWanted = Time::Frame();
   if (copy.page) return copy;
   copy.page = page;
-  copy.decoding = InBackground([page, halvings] {
-    Pixels pixels = page->decode();
-    for (int i = 0; i < halvings; ++i) pixels = pixels.Halved();
-    return pixels;
-  });
+  copy.decoding = InBackground([page, scale] { return page->decode(scale); });
   return copy;
 }
 
-void TextureCache::Upload(PageCopy& copy, int halvings) {
+void TextureCache::Upload(PageCopy& copy) {
   Pixels pixels(1, 1);
   Guarded(typeid(Page), [&] { pixels = copy.decoding.get(); });
   copy.texture = NewTexture(pixels);
-  copy.extent = Vec2(pixels.width << halvings, pixels.height << halvings);
 }
 
-TextureCache::Found TextureCache::Get(const std::shared_ptr<const Page>& page, int halvings, bool must_be_exact) {
-  halvings = std::min(halvings, kMostHalvings);
-  PageCopy& wanted = Want(page, halvings);
-  for (int other = 0; other <= kMostHalvings && !wanted.texture && !must_be_exact; ++other) {
+SDL_Texture* TextureCache::Get(const std::shared_ptr<const Page>& page, float scale, bool must_be_exact) {
+  PageCopy& wanted = Want(page, scale);
+  for (const float other : kScales) {
+    if (wanted.texture || must_be_exact) break;
     const auto found = _pages.find({page.get(), other});
     if (found == _pages.end() || !found->second.texture) continue;
     found->second.lastWanted = Time::Frame();
-    return {found->second.texture.get(), found->second.extent};
+    return found->second.texture.get();
   }
-  if (!wanted.texture) Upload(wanted, halvings);
-  return {wanted.texture.get(), wanted.extent};
+  if (!wanted.texture) Upload(wanted);
+  return wanted.texture.get();
 }
 
 SDL_Texture* TextureCache::Get(const TextureRef& texture) {
@@ -78,12 +88,15 @@ int TextureCache::DecodingCount() const {
   return static_cast<int>(std::ranges::count_if(_pages, [](const auto& entry) { return !entry.second.texture; }));
 }
 
-void TextureCache::EndFrame(bool prefetches) {
+void TextureCache::Prefetch(float scale) {
   for (const auto& page : PageHold::AllHeld()) {
-    if (_pages.contains({page.get(), 0}) || (prefetches && DecodingCount() < kMostDecodingAhead)) Want(page, 0);
+    if (_pages.contains({page.get(), scale}) || DecodingCount() < kMostDecodingAhead) Want(page, scale);
   }
   const auto decoded = std::ranges::find_if(_pages, [](const auto& entry) { return IsReady(entry.second.decoding); });
-  if (decoded != _pages.end()) Upload(decoded->second, decoded->first.second);
+  if (decoded != _pages.end()) Upload(decoded->second);
+}
+
+void TextureCache::DropUnwanted() {
   std::erase_if(_pages, [](const auto& entry) {
     return entry.second.texture && std::abs(Time::Frame() - entry.second.lastWanted) > kStepsKept;
   });

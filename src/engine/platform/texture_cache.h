@@ -13,23 +13,21 @@ namespace dalomi {
 
 using GpuTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
-// The renderer's copies of atlas pages and textures. Held pages are decoded ahead on other threads and uploaded one a
-// frame; a page that is neither held nor drawn is soon let go. A page drawn small gets a halved copy, to keep it
-// smooth.
+// The renderer's copies of atlas pages and textures. A page is decoded no finer than it is shown, which keeps it smooth
+// and, in a small window, small. Held pages are decoded ahead on other threads and uploaded one a frame; a page that is
+// neither held nor drawn is soon let go.
 class TextureCache {
  public:
-  struct Found {
-    SDL_Texture* texture;
-    // The size that the page's own pixel positions are fractions of.
-    Vec2 extent;
-  };
+  explicit TextureCache(SDL_Renderer* renderer);
 
-  explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+  // The share of a page's own size that suits drawing it with `span` of its pixels to a pixel of the screen.
+  static float ScaleFor(float span);
 
   // Waits for the page only if there is no copy of it at all, or if `must_be_exact`.
-  Found Get(const std::shared_ptr<const Page>& page, int halvings, bool must_be_exact);
+  SDL_Texture* Get(const std::shared_ptr<const Page>& page, float scale, bool must_be_exact);
   SDL_Texture* Get(const TextureRef& texture);
-  void EndFrame(bool prefetches);
+  void Prefetch(float scale);
+  void DropUnwanted();
   int DecodingCount() const;
 
  private:
@@ -37,7 +35,6 @@ class TextureCache {
     std::shared_ptr<const Page> page;
     std::future<Pixels> decoding;
     GpuTexture texture{nullptr, &SDL_DestroyTexture};
-    Vec2 extent{0, 0};
     std::int64_t lastWanted = 0;
   };
   struct TextureCopy {
@@ -47,12 +44,12 @@ class TextureCache {
     std::uint64_t version = 0;
   };
 
-  PageCopy& Want(const std::shared_ptr<const Page>& page, int halvings);
-  void Upload(PageCopy& copy, int halvings);
+  PageCopy& Want(const std::shared_ptr<const Page>& page, float scale);
+  void Upload(PageCopy& copy);
   GpuTexture NewTexture(const Pixels& pixels);
 
   SDL_Renderer* _renderer;
-  std::map<std::pair<const Page*, int>, PageCopy> _pages;
+  std::map<std::pair<const Page*, float>, PageCopy> _pages;
   std::map<const Texture*, TextureCopy> _textures;
 };
 

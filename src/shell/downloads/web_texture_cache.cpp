@@ -10,7 +10,8 @@ namespace {
 
 Sprite SpriteOver(const TextureRef& texture) {
   const Vec2 size = texture->Size();
-  const auto page = std::make_shared<Page>(Page{.size = size, .decode = [texture] { return texture->GetPixels(); }});
+  const auto page =
+      std::make_shared<Page>(Page{.size = size, .decode = [texture](float) { return texture->GetPixels(); }});
   const Rect centred = Rect::Around({0, 0}, size);
   return std::make_shared<SpriteData>(
       SpriteData{.page = page, .rect = {{0, 0}, size}, .quad = centred, .bounds = centred});

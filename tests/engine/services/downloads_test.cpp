@@ -86,7 +86,7 @@ TEST_F(Downloads, APackageIsCachedByVersionAndFetchedAgainWhenTheCopyIsDamaged) 
   _server.Stop();
   const auto cached = LoadPackage(0);
   ASSERT_TRUE(cached);
-  EXPECT_EQ(cached->LoadAtlas("A")->Probe("dot")->page->decode().At(1, 1), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(cached->LoadAtlas("A")->Probe("dot")->page->decode(1).At(1, 1), (Rgba{255, 0, 0, 255}));
   EXPECT_FALSE(LoadPackage(1));
 }
 
