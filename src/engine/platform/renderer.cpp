@@ -5,8 +5,6 @@
 namespace dalomi {
 namespace {
 
-constexpr float kBakedDensity = 1.5F;
-
 SDL_BlendMode Blending(SDL_BlendFactor source, SDL_BlendFactor target) {
   return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
 }
@@ -34,6 +32,7 @@ void Renderer::Draw(const Object& root, const Screen& screen, bool must_be_exact
   _mustBeExact = must_be_exact;
   _toPixels = screen.WorldToPixels();
   _viewport = screen.Viewport();
+  _cache.SetScreenDensity(PixelsPerUnit());
   _list.Collect(root);
 
   const SDL_Color background = ToSdl(screen.background);
@@ -47,7 +46,7 @@ void Renderer::Draw(const Object& root, const Screen& screen, bool must_be_exact
     masking == Masking::None ? DrawPlain(run, Over()) : DrawMasked(run);
     rest = rest.subspan(run.size());
   }
-  if (!must_be_exact) _cache.Prefetch(TextureCache::ScaleFor(kBakedDensity / PixelsPerUnit()));
+  if (!must_be_exact) _cache.Prefetch();
   _cache.DropUnwanted();
 }
 
@@ -72,11 +71,11 @@ Rect Renderer::PixelBounds(const DrawList::Item& item) const {
 SDL_Texture* Renderer::TextureOf(const DrawList::Item& item) {
   if (!item.page) return item.texture ? _cache.Get(item.texture) : nullptr;
   const float span = item.density / PixelsPerUnit();
-  SDL_Texture* texture = _cache.Get(item.page, TextureCache::ScaleFor(span), _mustBeExact);
+  SDL_Texture* texture = _cache.Get(item.page, _cache.ScaleFor(span), _mustBeExact);
   // A backdrop has a page to itself. Shown pixel for pixel it needs no filtering, which is most of what it costs.
   if (const Rect bounds = PixelBounds(item); Distance(bounds.Size(), _viewport.Size()) < 0.5F) {
     const bool is_pixel_for_pixel =
-        std::abs(span * TextureCache::ScaleFor(span) - 1) < 0.01F && std::abs(_toPixels.x.x - PixelsPerUnit()) < 0.01F;
+        std::abs(span * _cache.ScaleFor(span) - 1) < 0.01F && std::abs(_toPixels.x.x - PixelsPerUnit()) < 0.01F;
     SDL_SetTextureScaleMode(texture, is_pixel_for_pixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
   return texture;

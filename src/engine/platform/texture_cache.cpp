@@ -14,6 +14,8 @@ constexpr int kMostDecodingAhead = 2;
 constexpr float kScales[] = {1, 2.0F / 3, 1.0F / 3};
 // A picture that swells for a moment is not worth a finer copy.
 constexpr float kMostEnlargement = 1.4F;
+// Screen pixels to a design unit.
+constexpr float kMostForReducedPages = 1.1F;
 
 bool IsReady(const std::future<Pixels>& future) {
   return future.valid() && future.wait_for(0s) == std::future_status::ready;
@@ -27,9 +29,13 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
   mallopt(M_ARENA_MAX, 2);
 }
 
-float TextureCache::ScaleFor(float span) {
-  if (span * kScales[2] >= 1) return kScales[2];
-  return span * kScales[1] * kMostEnlargement >= 1 ? kScales[1] : kScales[0];
+void TextureCache::SetScreenDensity(float pixels_per_unit) {
+  _usualScale = pixels_per_unit <= kMostForReducedPages ? kScales[1] : kScales[0];
+}
+
+float TextureCache::ScaleFor(float span) const {
+  if (span * _usualScale * kMostEnlargement < 1) return kScales[0];
+  return span * kScales[2] >= 1 ? kScales[2] : _usualScale;
 }
 
 GpuTexture TextureCache::NewTexture(const Pixels& pixels) {
@@ -88,9 +94,9 @@ int TextureCache::DecodingCount() const {
   return static_cast<int>(std::ranges::count_if(_pages, [](const auto& entry) { return !entry.second.texture; }));
 }
 
-void TextureCache::Prefetch(float scale) {
+void TextureCache::Prefetch() {
   for (const auto& page : PageHold::AllHeld()) {
-    if (_pages.contains({page.get(), scale}) || DecodingCount() < kMostDecodingAhead) Want(page, scale);
+    if (_pages.contains({page.get(), _usualScale}) || DecodingCount() < kMostDecodingAhead) Want(page, _usualScale);
   }
   const auto decoded = std::ranges::find_if(_pages, [](const auto& entry) { return IsReady(entry.second.decoding); });
   if (decoded != _pages.end()) Upload(decoded->second);

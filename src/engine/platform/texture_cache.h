@@ -20,13 +20,14 @@ class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer);
 
+  void SetScreenDensity(float pixels_per_unit);
   // The share of a page's own size that suits drawing it with `span` of its pixels to a pixel of the screen.
-  static float ScaleFor(float span);
+  float ScaleFor(float span) const;
 
   // Waits for the page only if there is no copy of it at all, or if `must_be_exact`.
   SDL_Texture* Get(const std::shared_ptr<const Page>& page, float scale, bool must_be_exact);
   SDL_Texture* Get(const TextureRef& texture);
-  void Prefetch(float scale);
+  void Prefetch();
   void DropUnwanted();
   int DecodingCount() const;
 
@@ -49,6 +50,7 @@ class TextureCache {
   GpuTexture NewTexture(const Pixels& pixels);
 
   SDL_Renderer* _renderer;
+  float _usualScale = 1;
   std::map<std::pair<const Page*, float>, PageCopy> _pages;
   std::map<const Texture*, TextureCopy> _textures;
 };

@@ -12,7 +12,7 @@
 namespace dalomi::baker {
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr size_t kFramesAtOnce = 24;

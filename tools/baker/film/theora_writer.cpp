@@ -7,7 +7,7 @@
 namespace dalomi::baker {
 namespace {
 
-constexpr int kQuality = 44;
+constexpr int kQuality = 34;
 constexpr int kStreamSerial = 1;
 
 // BT.601 with studio range, and one chroma sample for four pixels.

@@ -13,7 +13,9 @@ namespace {
 // Raise this with any change to the code that changes how clips sound.
 constexpr int kVersion = 1;
 
-std::string CacheKey(const Clip& clip) { return fmt::format("sound {} {}\n{}", kVersion, clip.group, clip.recipe); }
+std::string CacheKey(const Clip& clip) {
+  return fmt::format("sound {} {} {}\n{}", kVersion, clip.group, clip.quality, clip.recipe);
+}
 
 bool IsFitForFile(const std::string& name) {
   return !name.empty() && std::ranges::all_of(name, [](unsigned char letter) {

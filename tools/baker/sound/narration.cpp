@@ -12,7 +12,7 @@ namespace dalomi::baker::sound {
 namespace {
 
 constexpr size_t kLinesPerBatch = 24;
-constexpr int kQuality = 1;
+constexpr int kQuality = 0;
 // Any faster, and a small child no longer follows.
 constexpr double kMostHurry = 1.35;
 // Changing the tempo misses the length asked for by a little.

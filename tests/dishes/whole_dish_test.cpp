@@ -1,0 +1,41 @@
+#include "support/stage_play.h"
+
+namespace dalomi {
+namespace {
+
+std::vector<std::string> DishNames() {
+  std::vector<std::string> names;
+  for (const DishPlan& plan : AllDishPlans()) names.push_back(plan.name);
+  return names;
+}
+
+class WholeDish : public testing::TestWithParam<std::string> {};
+
+// If the closing line comes first in the ending, every stage spoke the right number of lines.
+TEST_P(WholeDish, IsCookedInBothLanguagesAndClosesWithItsClosingLine) {
+  for (const char* lang : {"en", "ko"}) {
+    DishRun run({.dish = GetParam(), .lang = lang});
+    ExpectFinishes(run);
+    const auto row = Content::Require("tables/narration")[lang][GetParam()].As<std::vector<std::string>>();
+    EXPECT_EQ(run.Report().stages.back().narration.at(0), row.back());
+  }
+}
+
+TEST_P(WholeDish, IsCookedByAToddler) {
+  DishRun run({.dish = GetParam(), .seed = 7, .style = Style::Toddler});
+  ExpectFinishes(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeDish, testing::ValuesIn(DishNames()), [](const auto& dish) { return dish.param; });
+
+TEST(Replay, OneSeedGivesOneGamePhysicsIncluded) {
+  const auto play = [](std::uint32_t seed) {
+    return DishRun({.dish = "SpicyChicken", .seed = seed, .style = Style::Toddler}).PlayThrough().Json();
+  };
+  const std::string first = play(3);
+  EXPECT_NE(play(4), first);
+  EXPECT_EQ(play(3), first);
+}
+
+}  // namespace
+}  // namespace dalomi
