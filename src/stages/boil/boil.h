@@ -30,7 +30,7 @@ class Boil : public MakeFood {
   static constexpr float COLLECTAREA = 190;
   static constexpr float kToolArea = 290;
   static constexpr int PICKLAYERORDER = 100;
-  static constexpr int kSourceOrder = 3;
+  static constexpr int kSourceOrder = 4;
   static constexpr int kPieceOrder = 10;
   static constexpr Vec2 _firstPos = FromTop(218, 513);
   // The name of the routines that keep things moving in the pot.
