@@ -77,6 +77,7 @@ void UseMaterial(Player& player, Obj material, const Data& step) {
 void PlayPot(Player& player, const Recipe& recipe) {
   if (recipe.plan.variant == SubGameType::Boil_One) return PlayWaterPot(player);
   const std::vector<Obj> materials = Player::AllShown("material_");
+  if (const Obj plate = Player::FirstShown("plate"); plate && plate->position.x < kDesignSize.x) player.Begin("plate");
   if (const Obj item = Player::FirstShown("item_")) {
     player.Drag(item->WorldPosition(), Pot());
   } else if (!materials.empty()) {
