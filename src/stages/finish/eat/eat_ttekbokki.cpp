@@ -87,7 +87,7 @@ void Eat_ttekbokki::SettingDisplayFood() {
 void Eat_ttekbokki::FinishPreparing() {
   Game()._currentSubGameType = Eatting;
   LockTouches();
-  StartRoutine(BringEater());
+  StartRoutine(StartEating());
   FirstNarr(1.5s);
 }
 

@@ -62,9 +62,9 @@ class Eat_ttekbokki : public EatStage {
   void FinishShaking();
 
   Routine StartEating();
-  Routine BringEater();
   void PressEating(Vec2 touch);
   void DragEating(Vec2 touch);
+  bool IsHeldToMouth(Vec2 touch) const;
   void ReleaseEating();
   bool IsCarrying() const { return _carried || (_side && _side->IsCarrying()); }
   void PickPiece(Vec2 touch);

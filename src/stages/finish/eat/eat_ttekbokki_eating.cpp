@@ -25,19 +25,11 @@ void Lift(Obj piece, int orders) {
 Routine Eat_ttekbokki::StartEating() {
   Game()._isEndGame = true;
   co_await 1s;
-  _eatTool = Instantiate(fmt::format("Prefab/Eat/{}", _dish->tool), Panel());
-  Game()._mainCharacter->SetMix("1", "2", 0.25s);
-  UnlockTouches();
-  OpenWide(1);
-}
-
-Routine Eat_ttekbokki::BringEater() {
-  Game()._isEndGame = true;
-  co_await 1s;
   if (IsDish(Croquette)) FirstNarr(Util::getInstance().IsKorean() ? 3.0s : 5.5s);
+  Game()._mainCharacter->SetMix("1", "2", 0.25s);
   _eatTool = Instantiate(fmt::format("Prefab/Eat/{}", _dish->tool), Panel());
   if (_pan) SettingDisplayFood();
-  co_await JumpToTable();
+  if (_dish->IsFinishedAtTable()) co_await JumpToTable();
   UnlockTouches();
   OpenWide(1);
 }
@@ -52,13 +44,19 @@ void Eat_ttekbokki::DragEating(Vec2 touch) {
   _eatTool->position = touch;
   if (_side) _side->MoveCarrier(touch);
   if (IsCarrying()) {
-    const Vec2 food = _side ? touch : _carried->WorldPosition();
-    if (!IsDish(Shusi) && Distance(food, Mouth()) < kBiteReach) TakeBite();
+    if (IsHeldToMouth(touch)) TakeBite();
   } else if (_side && _side->Take(touch)) {
     Burst(touch);
   } else if (!_side || !_side->IsDrinkAway()) {
     PickPiece(touch);
   }
+}
+
+// Beside a drink it is the finger that counts, and elsewhere the piece. For a croquette either will do.
+bool Eat_ttekbokki::IsHeldToMouth(Vec2 touch) const {
+  if (IsDish(Shusi)) return false;
+  if (_side && Distance(touch, Mouth()) < kBiteReach) return true;
+  return _carried && (!_side || IsDish(Croquette)) && Distance(_carried->WorldPosition(), Mouth()) < kBiteReach;
 }
 
 void Eat_ttekbokki::ReleaseEating() {
@@ -110,7 +108,6 @@ void Eat_ttekbokki::TakeBite() {
   Bite(kBiteTrack, is_drink ? _dish->sip : kBite, kPleased, _eatCnt >= _dish->bites);
   if (!is_last) return;
   RevealCard(kEatingCard);
-  Game()._isEndGame = true;
   Game().EndGame(true);
 }
 

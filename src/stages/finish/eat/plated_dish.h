@@ -49,6 +49,9 @@ struct PlatedDish {
   std::vector<Vec2> served{};
   // From sub-step 1 on.
   std::vector<TableTopping> toppings{};
+
+  // The eater then waits below the screen.
+  bool IsFinishedAtTable() const { return !cuts.empty() || !toppings.empty(); }
 };
 
 // Throws for a dish that is not eaten from a plate.
