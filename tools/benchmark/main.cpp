@@ -18,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kStepsToNextStage = 4 * kStepsPerSecond;
 constexpr int kDrawnBeforeChange = 4;
 constexpr int kDrawnAfterChange = 12;
+constexpr float kFrameGoalMs = 8;
 constexpr int kStretchLength = 6;
 constexpr int kStretchPeriod = 4 * kStepsPerSecond;
 
@@ -98,10 +99,11 @@ class Benchmark {
   void PlayDrawn(const DishPlan& plan) {
     const auto asked = Clock::now();
     DishRun run({.dish = plan.name});
-    do {
+    // The first frame is the first in which the opening picture shows through its cover.
+    for (Obj cover; !cover || cover->Alpha() == 1; cover = FindObject("blind")) {
       run.Child().Step();
       Draw(run.GetWorld());
-    } while (!FindObject("Level_0"));
+    }
     _loads.Add(MillisecondsSince(asked));
 
     _stage = _stepsInStage = _stepsSinceEnd = 0;
@@ -123,7 +125,7 @@ class Benchmark {
     Draw(run.GetWorld());
     const float time = MillisecondsSince(_stepStart);
     _frames.Add(time);
-    if (_listsWorst && time > 20) {
+    if (_listsWorst && time > kFrameGoalMs) {
       fmt::print(stderr, "{:.1f} ms in {}, stage {}, step {}\n", time, run.Report().dish, _stage, _stepsInStage);
     }
     // Pages are decoded in real time, so while that goes on the frames come at their real pace.

@@ -7,6 +7,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::unordered_map<std::string, Data> documents;
+
 fs::path Locate() {
   std::error_code ignored;
   const fs::path program_folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
@@ -29,10 +31,13 @@ bool IsBaked() {
 }
 
 Data Find(const std::string& name) {
-  static std::unordered_map<std::string, Data> documents;
   if (const auto known = documents.find(name); known != documents.end()) return known->second;
   const fs::path file = Folder() / (name + ".json");
   return documents[name] = fs::is_regular_file(file) ? Data::Load(file) : Data();
+}
+
+void Forget(std::string_view prefix) {
+  std::erase_if(documents, [prefix](const auto& document) { return document.first.starts_with(prefix); });
 }
 
 Data Require(const std::string& name) {

@@ -6,7 +6,7 @@
 
 #include "engine/base/data.h"
 
-// The baked content folder. Documents are read once and kept.
+// The baked content folder. Documents are read once and kept until they are forgotten.
 namespace dalomi::Content {
 
 // Where the content lies: beside the program, where it was installed, or where the build baked it.
@@ -16,5 +16,7 @@ bool IsBaked();
 Data Find(const std::string& name);
 // The same, but a missing document throws.
 Data Require(const std::string& name);
+// Lets go of the documents whose names begin so. Views of them stay good.
+void Forget(std::string_view prefix);
 
 }  // namespace dalomi::Content

@@ -60,7 +60,8 @@ void RawImage::Configure(const Data& properties) {
 }
 
 void RawImage::Draw(DrawList& list, const Affine& to_world) {
-  list.AddTexture(material ? _view.Refresh(*material) : texture, LocalBounds(), to_world, StyleIn(list));
+  list.AddTexture(material ? _view.Refresh(*material, list.mustBeExact) : texture, LocalBounds(), to_world,
+                  StyleIn(list));
 }
 
 Obj NewImage(std::string name, Sprite sprite, Obj parent, Vec2 position) {

@@ -60,6 +60,9 @@ class DrawList {
     return std::span(_vertices).subspan(item.first, item.count);
   }
 
+  // Whether the picture must be complete, however long that takes.
+  bool mustBeExact = true;
+
  private:
   void Visit(const Object& object, const Affine& to_world);
   Item& BeginItem(const Style& style, int vertex_count);

@@ -5,6 +5,8 @@
 namespace dalomi {
 namespace {
 
+constexpr float kPixelsShadedAtOnce = 70000;
+
 template <class T>
 T Lookup(const std::map<std::string, T>& values, const std::string& name, T fallback) {
   const auto found = values.find(name);
@@ -68,7 +70,9 @@ Color Material::Pass::Blend(Color over, Color below) const {
   return (_sourceFactor == kBlendZero ? kClear : over.WithAlpha(over.a * _alphaFactor)) + below * kept;
 }
 
-TextureRef MaterialView::Refresh(const Material& material) {
+TextureRef MaterialView::Refresh(const Material& material, bool must_be_exact) {
+  const auto is_decoded = [](const auto& named) { return !named.second || named.second->IsDecoded(); };
+  if (!must_be_exact && !std::ranges::all_of(material._textures, is_decoded)) return _view;
   Vec2 size{0, 0};
   Rect changed;
   for (const auto& [name, texture] : material._textures) {
@@ -79,14 +83,17 @@ TextureRef MaterialView::Refresh(const Material& material) {
     if (!area.IsEmpty()) changed = changed.Union({(area.min - 1.0F) / own, (area.max + 1.0F) / own});
   }
   if (size.x == 0) return nullptr;
-  if (!_view || material != _shown) {
-    _shown = material;
-    _view = NewRenderTexture(static_cast<int>(size.x), static_cast<int>(size.y));
-    changed = {{0, 0}, {1, 1}};
-  }
-  if (changed.IsEmpty()) return _view;
+  if (!_view || _view->Size() != size) _view = NewRenderTexture(static_cast<int>(size.x), static_cast<int>(size.y));
+  if (material != _shown) changed = {{0, 0}, {1, 1}};
+  _shown = material;
+  _stale = _stale.Union({changed.min * size, changed.max * size});
+  if (_stale.IsEmpty()) return _view;
+
+  Rect band = _stale;
+  if (!must_be_exact) band.max.y = std::min(band.max.y, std::ceil(band.min.y + kPixelsShadedAtOnce / band.Size().x));
+  _stale.min.y = band.max.y;
   const Material::Pass pass(material, material.GetTexture("_MainTex").get());
-  _view->Repaint({changed.min * size, changed.max * size}, [&](Vec2 at, Color) { return pass.Shade(at / size); });
+  _view->Repaint(band, [&](Vec2 at, Color) { return pass.Shade(at / size); });
   return _view;
 }
 
@@ -97,7 +104,8 @@ void QuadRenderer::Configure(const Data& properties) {
 }
 
 void QuadRenderer::Draw(DrawList& list, const Affine& to_world) {
-  if (material) list.AddTexture(_view.Refresh(*material), LocalBounds(), to_world, {GetColor(), order});
+  if (material)
+    list.AddTexture(_view.Refresh(*material, list.mustBeExact), LocalBounds(), to_world, {GetColor(), order});
 }
 
 }  // namespace dalomi

@@ -65,12 +65,15 @@ class MaterialView {
  public:
   MaterialView() = default;
   MaterialView(const MaterialView&) {}
-  TextureRef Refresh(const Material& material);
+  // Unless `must_be_exact`, a large change is spread over a few frames.
+  TextureRef Refresh(const Material& material, bool must_be_exact);
 
  private:
   Material _shown;
   std::map<std::string, std::uint64_t> _versions;
   TextureRef _view;
+  // In its pixels.
+  Rect _stale;
 };
 
 // Shows a material on a rectangle of `size` pixels about its object, at 100 pixels to a unit like a sprite.

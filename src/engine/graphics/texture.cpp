@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/graphics/material.h"
+#include "engine/platform/background.h"
 
 namespace dalomi {
 namespace {
@@ -34,8 +35,20 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 
 }  // namespace
 
+struct Texture::Decoding {
+  std::future<Pixels> pixels;
+};
+
+bool Texture::IsDecoded() const {
+  if (!_sprite) return true;
+  if (!_decoding) _decoding = std::make_shared<Decoding>(InBackground([sprite = _sprite] { return CutOut(*sprite); }));
+  return _decoding->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 const Pixels& Texture::GetPixels() const {
-  if (_sprite) _pixels = CutOut(*std::exchange(_sprite, nullptr));
+  if (const Sprite sprite = std::exchange(_sprite, nullptr)) {
+    _pixels = _decoding ? std::exchange(_decoding, nullptr)->pixels.get() : CutOut(*sprite);
+  }
   return _pixels;
 }
 

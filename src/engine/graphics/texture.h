@@ -21,6 +21,8 @@ class Texture {
 
   Vec2 Size() const { return _size; }
   const Pixels& GetPixels() const;
+  // Whether GetPixels would return at once. If not, decoding goes on in the background.
+  bool IsDecoded() const;
 
   void Replace(Pixels pixels);
   void Clear(Color color);
@@ -51,6 +53,8 @@ class Texture {
 
   Vec2 _size;
   mutable Sprite _sprite;
+  struct Decoding;
+  mutable std::shared_ptr<Decoding> _decoding;
   mutable Pixels _pixels;
   std::uint64_t _version = 1;
   std::deque<Rect> _changes;

@@ -29,7 +29,7 @@ void Renderer::Draw(const Object& root, const Screen& screen, bool must_be_exact
     _maskedScratch.reset();
     _maskScratch.reset();
   }
-  _mustBeExact = must_be_exact;
+  _list.mustBeExact = must_be_exact;
   _toPixels = screen.WorldToPixels();
   _viewport = screen.Viewport();
   _cache.SetScreenDensity(PixelsPerUnit());
@@ -71,7 +71,7 @@ Rect Renderer::PixelBounds(const DrawList::Item& item) const {
 SDL_Texture* Renderer::TextureOf(const DrawList::Item& item) {
   if (!item.page) return item.texture ? _cache.Get(item.texture) : nullptr;
   const float span = item.density / PixelsPerUnit();
-  SDL_Texture* texture = _cache.Get(item.page, _cache.ScaleFor(span), _mustBeExact);
+  SDL_Texture* texture = _cache.Get(item.page, _cache.ScaleFor(span), _list.mustBeExact);
   // A backdrop has a page to itself. Shown pixel for pixel it needs no filtering, which is most of what it costs.
   if (const Rect bounds = PixelBounds(item); Distance(bounds.Size(), _viewport.Size()) < 0.5F) {
     const bool is_pixel_for_pixel =

@@ -39,7 +39,6 @@ class Renderer {
   Affine _toPixels;
   Rect _viewport;
   Vec2 _windowSize{0, 0};
-  bool _mustBeExact = false;
 
   std::vector<SDL_Vertex> _batch;
   SDL_Texture* _batchTexture = nullptr;

@@ -10,7 +10,8 @@ namespace dalomi {
 namespace {
 
 constexpr int kStepsKept = kStepsPerSecond;
-constexpr int kMostDecodingAhead = 2;
+constexpr int kMostDecodingAhead = 1;
+constexpr int kPixelsUploadedAtOnce = 400000;
 constexpr float kScales[] = {1, 2.0F / 3, 1.0F / 3};
 // A picture that swells for a moment is not worth a finer copy.
 constexpr float kMostEnlargement = 1.4F;
@@ -21,11 +22,15 @@ bool IsReady(const std::future<Pixels>& future) {
   return future.valid() && future.wait_for(0s) == std::future_status::ready;
 }
 
+void Send(const GpuTexture& texture, const Pixels& pixels, const SDL_Rect& area) {
+  SDL_UpdateTexture(texture.get(), &area, &pixels.At(area.x, area.y), pixels.width * 4);
+}
+
 }  // namespace
 
 // Left to itself the allocator keeps freed pictures in the heap of every thread that made one.
 TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
-  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
   mallopt(M_ARENA_MAX, 2);
 }
 
@@ -43,7 +48,6 @@ GpuTexture TextureCache::NewTexture(const Pixels& pixels) {
       SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height),
       &SDL_DestroyTexture);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  SDL_UpdateTexture(texture.get(), nullptr, pixels.data.data(), pixels.width * 4);
   return texture;
 }
 
@@ -56,22 +60,32 @@ TextureCache::PageCopy& TextureCache::Want(const std::shared_ptr<const Page>& pa
   return copy;
 }
 
-void TextureCache::Upload(PageCopy& copy) {
-  Pixels pixels(1, 1);
-  Guarded(typeid(Page), [&] { pixels = copy.decoding.get(); });
-  copy.texture = NewTexture(pixels);
+// Making a large texture, filling it and freeing its pixels would together take longer than a frame.
+void TextureCache::UploadSome(PageCopy& copy) {
+  if (!copy.texture) {
+    copy.pixels = Pixels(1, 1);
+    Guarded(typeid(Page), [&] { copy.pixels = copy.decoding.get(); });
+    copy.texture = NewTexture(copy.pixels);
+    if (std::ssize(copy.pixels.data) > kPixelsUploadedAtOnce / 2) return;
+  }
+  const int rows = std::min(kPixelsUploadedAtOnce / copy.pixels.width + 1, copy.pixels.height - copy.rowsUploaded);
+  Send(copy.texture, copy.pixels, {0, copy.rowsUploaded, copy.pixels.width, rows});
+  copy.rowsUploaded += rows;
+  copy.isWhole = copy.rowsUploaded == copy.pixels.height;
+  if (copy.isWhole)
+    _freeing = std::async(std::launch::async, [spent = std::move(copy.pixels)]() mutable { spent = {}; });
 }
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const Page>& page, float scale, bool must_be_exact) {
   PageCopy& wanted = Want(page, scale);
   for (const float other : kScales) {
-    if (wanted.texture || must_be_exact) break;
+    if (wanted.isWhole || must_be_exact) break;
     const auto found = _pages.find({page.get(), other});
-    if (found == _pages.end() || !found->second.texture) continue;
+    if (found == _pages.end() || !found->second.isWhole) continue;
     found->second.lastWanted = Time::Frame();
     return found->second.texture.get();
   }
-  if (!wanted.texture) Upload(wanted);
+  while (!wanted.isWhole) UploadSome(wanted);
   return wanted.texture.get();
 }
 
@@ -79,32 +93,34 @@ SDL_Texture* TextureCache::Get(const TextureRef& texture) {
   TextureCopy& copy = _textures[texture.get()];
   const Pixels& pixels = texture->GetPixels();
   const Vec2 size(pixels.width, pixels.height);
+  Rect area = texture->ChangedSince(std::exchange(copy.version, texture->Version()));
   if (copy.source.expired() || copy.size != size) {
     copy = {texture, NewTexture(pixels), size, texture->Version()};
-  } else if (const Rect area = texture->ChangedSince(std::exchange(copy.version, texture->Version()));
-             !area.IsEmpty()) {
-    const SDL_Rect rect{static_cast<int>(area.min.x), static_cast<int>(area.min.y), static_cast<int>(area.Size().x),
-                        static_cast<int>(area.Size().y)};
-    SDL_UpdateTexture(copy.texture.get(), &rect, &pixels.At(rect.x, rect.y), pixels.width * 4);
+    area = {{0, 0}, size};
   }
+  const glm::ivec2 corner(area.min);
+  const glm::ivec2 extent(area.Size());
+  if (!area.IsEmpty()) Send(copy.texture, pixels, {corner.x, corner.y, extent.x, extent.y});
   return copy.texture.get();
 }
 
 int TextureCache::DecodingCount() const {
-  return static_cast<int>(std::ranges::count_if(_pages, [](const auto& entry) { return !entry.second.texture; }));
+  return static_cast<int>(std::ranges::count_if(_pages, [](const auto& entry) { return !entry.second.isWhole; }));
 }
 
 void TextureCache::Prefetch() {
   for (const auto& page : PageHold::AllHeld()) {
     if (_pages.contains({page.get(), _usualScale}) || DecodingCount() < kMostDecodingAhead) Want(page, _usualScale);
   }
-  const auto decoded = std::ranges::find_if(_pages, [](const auto& entry) { return IsReady(entry.second.decoding); });
-  if (decoded != _pages.end()) Upload(decoded->second);
+  const auto decoded = std::ranges::find_if(_pages, [](const auto& entry) {
+    return !entry.second.isWhole && (entry.second.texture || IsReady(entry.second.decoding));
+  });
+  if (decoded != _pages.end()) UploadSome(decoded->second);
 }
 
 void TextureCache::DropUnwanted() {
   std::erase_if(_pages, [](const auto& entry) {
-    return entry.second.texture && std::abs(Time::Frame() - entry.second.lastWanted) > kStepsKept;
+    return entry.second.isWhole && std::abs(Time::Frame() - entry.second.lastWanted) > kStepsKept;
   });
   std::erase_if(_textures, [](const auto& entry) { return entry.second.source.expired(); });
 }

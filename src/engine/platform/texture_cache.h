@@ -14,8 +14,8 @@ namespace dalomi {
 using GpuTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
 // The renderer's copies of atlas pages and textures. A page is decoded no finer than it is shown, which keeps it smooth
-// and, in a small window, small. Held pages are decoded ahead on other threads and uploaded one a frame; a page that is
-// neither held nor drawn is soon let go.
+// and, in a small window, small. Held pages are decoded ahead on other threads and uploaded a little each frame; a page
+// that is neither held nor drawn is soon let go.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer);
@@ -36,6 +36,9 @@ class TextureCache {
     std::shared_ptr<const Page> page;
     std::future<Pixels> decoding;
     GpuTexture texture{nullptr, &SDL_DestroyTexture};
+    Pixels pixels;
+    int rowsUploaded = 0;
+    bool isWhole = false;
     std::int64_t lastWanted = 0;
   };
   struct TextureCopy {
@@ -46,11 +49,12 @@ class TextureCache {
   };
 
   PageCopy& Want(const std::shared_ptr<const Page>& page, float scale);
-  void Upload(PageCopy& copy);
+  void UploadSome(PageCopy& copy);
   GpuTexture NewTexture(const Pixels& pixels);
 
   SDL_Renderer* _renderer;
   float _usualScale = 1;
+  std::future<void> _freeing;
   std::map<std::pair<const Page*, float>, PageCopy> _pages;
   std::map<const Texture*, TextureCopy> _textures;
 };

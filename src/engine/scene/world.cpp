@@ -75,6 +75,7 @@ void World::ReplaceScene() {
   }
   DestroyDoomed();
   scheduler.DropSceneTasks();
+  for (const char* kind : {"scenes/", "templates/", "dishes/"}) Content::Forget(kind);
   clock.scale = 1;
   screen = {.windowSize = screen.windowSize};
   _scene = name;

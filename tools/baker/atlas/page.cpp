@@ -12,7 +12,7 @@ namespace dalomi::baker {
 namespace {
 
 constexpr int kVersion = 2;
-constexpr int kPageSide = 2048;
+constexpr int kPageSide = 1536;
 constexpr int kMargin = 2;
 // Pages of plain shapes and tiles are small as they are, and stay exact.
 constexpr size_t kLargestExactBytes = 48 * 1024;
