@@ -109,13 +109,13 @@ int TextureCache::DecodingCount() const {
 }
 
 void TextureCache::Prefetch() {
-  for (const auto& page : PageHold::AllHeld()) {
-    if (_pages.contains({page.get(), _usualScale}) || DecodingCount() < kMostDecodingAhead) Want(page, _usualScale);
-  }
   const auto decoded = std::ranges::find_if(_pages, [](const auto& entry) {
     return !entry.second.isWhole && (entry.second.texture || IsReady(entry.second.decoding));
   });
   if (decoded != _pages.end()) UploadSome(decoded->second);
+  for (const auto& page : PageHold::AllHeld()) {
+    if (_pages.contains({page.get(), _usualScale}) || DecodingCount() < kMostDecodingAhead) Want(page, _usualScale);
+  }
 }
 
 void TextureCache::DropUnwanted() {
