@@ -128,8 +128,8 @@ class Benchmark {
     if (_listsWorst && time > kFrameGoalMs) {
       fmt::print(stderr, "{:.1f} ms in {}, stage {}, step {}\n", time, run.Report().dish, _stage, _stepsInStage);
     }
-    // Pages are decoded in real time, so while that goes on the frames come at their real pace.
-    if (_window.IsLoading()) std::this_thread::sleep_until(_stepStart + 1000000us / kStepsPerSecond);
+    // Pages are decoded in real time, so while that goes on the frames come at only twice their real pace.
+    if (_window.IsLoading()) std::this_thread::sleep_until(_stepStart + 500000us / kStepsPerSecond);
   }
 
   bool _listsWorst;

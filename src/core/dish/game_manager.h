@@ -139,8 +139,8 @@ class GameManager : public Behaviour, public DishData {
   bool _isLeaving = false;
   std::vector<std::pair<Handle<Skeleton>, float>> _pausedTimeScales;
   PageHold _dishPages;
+  // Those of the next stage as soon as this one is done; what it still shows stays loaded by being drawn.
   PageHold _stagePages;
-  PageHold _nextStagePages;
 };
 
 // The driver of one dish: CakeGameManager and its sisters differ only in the plan that they follow.

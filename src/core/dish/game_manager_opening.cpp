@@ -62,12 +62,14 @@ void GameManager::ShowOpening() {
   Util::getInstance().CreateBgm(0);
 
   const Obj cover = NewCover(1, kCoverOrder);
-  Tween::Fade(cover, 0, SCENE_FADETIME).OnComplete([cover] { Destroy(cover); });
+  Tween::Fade(cover, 0, SCENE_FADETIME).OnComplete([this, cover] {
+    Destroy(cover);
+    _stagePages = PagesOfStage(Level_1);
+  });
   _optionBtn = stage_object->Child(kOptionButton);
   _optionBtn->SetActive(true);
   MakeCard(-1);
   MakeEndingCards();
-  _nextStagePages = PagesOfStage(Level_1);
 
   After(1s, [this] { NarrPlay(NARRATION_SOUND_WAIT_TIME); });
   NewSequence()

@@ -96,7 +96,7 @@ void GameManager::EndGame(bool changeBgm) {
   Log::Debug("EndGame");
   _blingBling->Owner()->SetActive(true);
   _blingBling->playBlingBling(kDesignSize, {0, 0}, 0, false);
-  _nextStagePages = PagesOfStage(_currentGameStage + 1);
+  _stagePages = PagesOfStage(_currentGameStage + 1);
   After(4s, [this, changeBgm] { EndStage(changeBgm, BGMManager::kNextSlot); });
 }
 
@@ -174,7 +174,6 @@ void GameManager::NextStage() {
   });
 
   _currentGameStage = static_cast<GameStage>(_currentGameStage + 1);
-  _stagePages = std::exchange(_nextStagePages, {});
   if (IsInEnding()) return StartEnding();
 
   const Obj stage_object = CurrentStageObject();

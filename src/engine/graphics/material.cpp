@@ -5,7 +5,7 @@
 namespace dalomi {
 namespace {
 
-constexpr float kPixelsShadedAtOnce = 70000;
+constexpr float kPixelsShadedAtOnce = 40000;
 
 template <class T>
 T Lookup(const std::map<std::string, T>& values, const std::string& name, T fallback) {

@@ -28,10 +28,11 @@ void Send(const GpuTexture& texture, const Pixels& pixels, const SDL_Rect& area)
 
 }  // namespace
 
-// Left to itself the allocator keeps freed pictures in the heap of every thread that made one.
+// Fresh memory from the system can cost half a frame for one page, so all threads reuse that of freed pictures.
 TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
-  mallopt(M_MMAP_THRESHOLD, 512 << 10);
-  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_ARENA_MAX, 1);
 }
 
 void TextureCache::SetScreenDensity(float pixels_per_unit) {
@@ -53,7 +54,6 @@ GpuTexture TextureCache::NewTexture(const Pixels& pixels) {
 
 TextureCache::PageCopy& TextureCache::Want(const std::shared_ptr<const Page>& page, float scale) {
   PageCopy& copy = _pages[{page.get(), scale}];
-  copy.lastWanted = Time::Frame();
   if (copy.page) return copy;
   copy.page = page;
   copy.decoding = InBackground([page, scale] { return page->decode(scale); });
@@ -78,11 +78,12 @@ void TextureCache::UploadSome(PageCopy& copy) {
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const Page>& page, float scale, bool must_be_exact) {
   PageCopy& wanted = Want(page, scale);
+  wanted.lastDrawn = Time::Frame();
   for (const float other : kScales) {
     if (wanted.isWhole || must_be_exact) break;
     const auto found = _pages.find({page.get(), other});
     if (found == _pages.end() || !found->second.isWhole) continue;
-    found->second.lastWanted = Time::Frame();
+    found->second.lastDrawn = Time::Frame();
     return found->second.texture.get();
   }
   while (!wanted.isWhole) UploadSome(wanted);
@@ -114,13 +115,17 @@ void TextureCache::Prefetch() {
   });
   if (decoded != _pages.end()) UploadSome(decoded->second);
   for (const auto& page : PageHold::AllHeld()) {
-    if (_pages.contains({page.get(), _usualScale}) || DecodingCount() < kMostDecodingAhead) Want(page, _usualScale);
+    if (DecodingCount() >= kMostDecodingAhead) break;
+    Want(page, _usualScale);
   }
 }
 
 void TextureCache::DropUnwanted() {
-  std::erase_if(_pages, [](const auto& entry) {
-    return entry.second.isWhole && std::abs(Time::Frame() - entry.second.lastWanted) > kStepsKept;
+  const auto held = PageHold::AllHeld();
+  std::erase_if(_pages, [&](const auto& entry) {
+    const PageCopy& copy = entry.second;
+    const bool is_held = entry.first.second == _usualScale && std::ranges::count(held, copy.page) > 0;
+    return copy.isWhole && !is_held && std::abs(Time::Frame() - copy.lastDrawn) > kStepsKept;
   });
   std::erase_if(_textures, [](const auto& entry) { return entry.second.source.expired(); });
 }

@@ -39,7 +39,7 @@ class TextureCache {
     Pixels pixels;
     int rowsUploaded = 0;
     bool isWhole = false;
-    std::int64_t lastWanted = 0;
+    std::int64_t lastDrawn = 0;
   };
   struct TextureCopy {
     std::weak_ptr<Texture> source;
