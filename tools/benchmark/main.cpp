@@ -118,9 +118,12 @@ class Benchmark {
     _steps.Add(MillisecondsSince(_stepStart));
     _stepsInStage = std::exchange(_stage, run.CurrentStage()) == run.CurrentStage() ? _stepsInStage + 1 : 0;
     _stepsSinceEnd = run.HasStageEnded() ? _stepsSinceEnd + 1 : 0;
+    const bool is_glance_at_opening = _stage == 0 && _stepsInStage % kDrawnAfterChange == 0;
     const bool is_changing = _stepsSinceEnd == 1 || _stepsSinceEnd > kStepsToNextStage - kDrawnBeforeChange ||
                              _stepsInStage < kDrawnAfterChange;
-    if (!is_changing && !_window.IsLoading() && _stepsInStage % kStretchPeriod >= kStretchLength) return;
+    if (!is_changing && !is_glance_at_opening && !_window.IsLoading() &&
+        _stepsInStage % kStretchPeriod >= kStretchLength)
+      return;
 
     Draw(run.GetWorld());
     const float time = MillisecondsSince(_stepStart);
