@@ -25,15 +25,15 @@ SDL_Rect ToSdl(const Rect& rect) {
 }  // namespace
 
 void Renderer::Draw(const Object& root, const Screen& screen, bool must_be_exact) {
-  if (std::exchange(_windowSize, screen.windowSize) != screen.windowSize) {
-    _maskedScratch.reset();
-    _maskScratch.reset();
-  }
   _list.mustBeExact = must_be_exact;
   _toPixels = screen.WorldToPixels();
   _viewport = screen.Viewport();
   _cache.SetScreenDensity(PixelsPerUnit());
   _list.Collect(root);
+  if (std::exchange(_windowSize, screen.windowSize) != screen.windowSize || _list.Masks().empty()) {
+    _maskedScratch.reset();
+    _maskScratch.reset();
+  }
 
   const SDL_Color background = ToSdl(screen.background);
   SDL_RenderSetClipRect(_renderer, nullptr);

@@ -1,7 +1,5 @@
 #include "engine/platform/texture_cache.h"
 
-#include <malloc.h>
-
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/platform/background.h"
@@ -22,18 +20,18 @@ bool IsReady(const std::future<Pixels>& future) {
   return future.valid() && future.wait_for(0s) == std::future_status::ready;
 }
 
+// A software driver keeps its texture on the heap. Touching that much heap here spares the main thread the page faults.
+void WarmMemory(std::size_t bytes) {
+  void* block = SDL_malloc(bytes + bytes / 8);
+  if (block) SDL_memset(block, 0, bytes + bytes / 8);
+  SDL_free(block);
+}
+
 void Send(const GpuTexture& texture, const Pixels& pixels, const SDL_Rect& area) {
   SDL_UpdateTexture(texture.get(), &area, &pixels.At(area.x, area.y), pixels.width * 4);
 }
 
 }  // namespace
-
-// Fresh memory from the system can cost half a frame for one page, so all threads reuse that of freed pictures.
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  mallopt(M_ARENA_MAX, 1);
-}
 
 void TextureCache::SetScreenDensity(float pixels_per_unit) {
   _usualScale = pixels_per_unit <= kMostForReducedPages ? kScales[1] : kScales[0];
@@ -56,7 +54,11 @@ TextureCache::PageCopy& TextureCache::Want(const std::shared_ptr<const Page>& pa
   PageCopy& copy = _pages[{page.get(), scale}];
   if (copy.page) return copy;
   copy.page = page;
-  copy.decoding = InBackground([page, scale] { return page->decode(scale); });
+  copy.decoding = InBackground([page, scale] {
+    Pixels pixels = page->decode(scale);
+    WarmMemory(pixels.data.size() * sizeof(Rgba));
+    return pixels;
+  });
   return copy;
 }
 

@@ -18,7 +18,7 @@ using GpuTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 // that is neither held nor drawn is soon let go.
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer);
+  explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
   void SetScreenDensity(float pixels_per_unit);
   // The share of a page's own size that suits drawing it with `span` of its pixels to a pixel of the screen.

@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/base/log.h"
 #include "engine/platform/renderer.h"
@@ -20,6 +21,13 @@ bool IsUnseen() {
   return (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
 }
 
+// Fresh memory from the system can cost half a frame for one atlas page, so all threads reuse that of freed pages.
+void ReuseFreedMemory() {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_ARENA_MAX, 1);
+}
+
 Vec2 WorldPoint(const World& world, Vec2 share_of_window) {
   return world.screen.WorldToPixels().Undo(share_of_window * world.screen.windowSize);
 }
@@ -27,6 +35,7 @@ Vec2 WorldPoint(const World& world, Vec2 share_of_window) {
 }  // namespace
 
 Window::Window(const Options& options) {
+  ReuseFreedMemory();
   if (options.isOffscreen) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -115,6 +124,8 @@ void Window::Draw(World& world, bool must_be_exact) {
 void Window::Present(World& world) {
   Draw(world, false);
   SDL_RenderPresent(_sdlRenderer);
+  // The gaps that a scene leaves in the heap go back to the system, or they would add up over the dishes.
+  if (std::exchange(_shownScene, world.SceneName()) != world.SceneName()) malloc_trim(0);
 }
 
 bool Window::IsLoading() const { return _renderer->IsLoading(); }

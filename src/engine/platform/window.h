@@ -48,6 +48,7 @@ class Window {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _sdlRenderer = nullptr;
   std::unique_ptr<Renderer> _renderer;
+  std::string _shownScene;
   std::optional<std::int64_t> _firstFinger;
 };
 
