@@ -157,6 +157,14 @@ TEST(PourAndChurn, EveryCellOfTheIceTrayNeedsEighteenPhysicsStepsOfMilk) {
   EXPECT_TRUE(run.Game()._clearStage);
 }
 
+TEST(PourAndChurn, TheDonutsGlazeIsStirredToItsOwnLine) {
+  DishRun run({.dish = "Donut", .lang = "ko", .from = 5, .to = 5});
+  ASSERT_TRUE(run.PlayUntil([&] {
+    return run.CurrentStage() == 5 && run.StepName() == "stir" && Player::FirstShown("Gauge", Player::Canvas());
+  }));
+  EXPECT_EQ(run.Report().Stage(5).narration.back(), "200");
+}
+
 TEST(PourAndChurn, ScribblingOnAfterTheDonutsAreGlazedEndsTheStageOnce) {
   DishRun run({.dish = "Donut", .from = 5, .to = 6});
   ASSERT_TRUE(run.PlayUntil([&] { return run.CurrentStage() == 5 && run.HasStageEnded(); }));

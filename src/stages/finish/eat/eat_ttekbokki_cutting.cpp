@@ -28,6 +28,33 @@ using BackToFront = std::array<int, kPlatedPieces>;
 constexpr BackToFront kEvenPiecesBehind = {0, 2, 4, 1, 3, 5};
 constexpr BackToFront kOddPiecesBehind = {0, 1, 3, 2, 4, 5};
 
+// A finger on the pizza's dotted line cuts nothing, so a hand with a faint cutter shows the stroke until the child
+// tries.
+class CutterDemo : public Behaviour {
+ public:
+  void Show(Vec2 wheel_from, Vec2 wheel_to, float side) {
+    const Vec2 to_handle = -kWheelFromHandle * Vec2{side, 1};
+    Owner()->position = wheel_from + to_handle;
+    Tween::Move(Owner(), wheel_to + to_handle, 2s).Ease(InOutSine).Loops(kForever);
+    _figure = NewObject("figure", Owner());
+    const Obj cutter = Instantiate("Prefab/Eat/CutTool_pizza", _figure);
+    cutter->position = {0, 0};
+    cutter->scale.x *= side;
+    cutter->SetAlpha(0.7F);
+    cutter->SetOrder(kDemoOrder);
+    NewSprite("hand", LoadSprite("CommonAtlas/arrow_2"), _figure, kHandFromFingertip, kDemoOrder);
+  }
+
+ protected:
+  void OnUpdate() override { _figure->SetActive(!Input::Held()); }
+
+ private:
+  static constexpr int kDemoOrder = 40;
+  static constexpr Vec2 kHandFromFingertip{0, 62};
+
+  Obj _figure;
+};
+
 }  // namespace
 
 void Eat_ttekbokki::StartCutting() {
@@ -49,6 +76,12 @@ void Eat_ttekbokki::MakeCutLine() {
 }
 
 void Eat_ttekbokki::LoopGuide() {
+  if (IsDish(Pizza)) {
+    const auto& checkpoints = _dish->cuts[_cutStep].checkpoints;
+    NewObject("demo", Panel())
+        ->Add<CutterDemo>()
+        ->Show(checkpoints.front(), checkpoints.back(), _cutStep == kLastLine ? -1 : 1);
+  }
   _cutDotObj->Get<Image>()->SetFill(1);
   _dotSeq = NewSequence()
                 .Wait(2s)
@@ -93,6 +126,7 @@ void Eat_ttekbokki::MovePieces() {
 
 Routine Eat_ttekbokki::NextCutStep() {
   _dotSeq.Kill();
+  Destroy(Panel()->FindChild("demo"));
   _cutDotObj->SetActive(false);
   _isCollect.reset();
   Burst(kCutBurst);
