@@ -96,6 +96,22 @@ TEST(PourAndChurn, APourPausesOutsideItsReachAndEndsAtItsExactSize) {
   EXPECT_EQ(milk->scale.y, 105);
 }
 
+TEST(PourAndChurn, AFingerLiftedDuringAPauseStopsThePour) {
+  DishRun run(OnlyStage("IceFlake", 4));
+  Reach(run, 4, "material_0");
+  Player& child = run.Child();
+  child.Press(kHome);
+  child.Slide(kBowl);
+  child.Wait(0.5s);
+  ASSERT_TRUE(FindObject("eff_3_1_2"));
+  child.BackKey();
+  child.Release();
+  child.BackKey();
+  child.Step();
+  EXPECT_FALSE(FindObject("eff_3_1_2"));
+  ExpectFinishes(run);
+}
+
 TEST(PourAndChurn, OnlyAHeldItemLetGoWithin250IsDropped) {
   DishRun run(OnlyStage("Mandu", 3));
   Reach(run, 3, "material_0");

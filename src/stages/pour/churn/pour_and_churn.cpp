@@ -115,6 +115,10 @@ void PourAndChurn::EndPlay() {
   DestroyGauge();
 }
 
+void PourAndChurn::OnUpdate() {
+  if (_pauseWatch.HasResumedWithoutFinger() && IsCurrentStage()) touchEnded();
+}
+
 void PourAndChurn::touchBegan() {
   if (IsLocked()) return;
   _isBeginTouch = true;

@@ -3,6 +3,7 @@
 #include "core/stage/make_food.h"
 #include "core/stage/milestones.h"
 #include "stages/pour/churn/pour_play.h"
+#include "stages/pour/pause_watch.h"
 
 namespace dalomi {
 
@@ -17,6 +18,7 @@ class PourAndChurn : public MakeFood {
   void CompleteAction(bool endGame, const std::string& subSound, bool subCharacter, int num, Seconds delay) override;
 
  protected:
+  void OnUpdate() override;
   void touchBegan() override;
   void touchMoved() override;
   void touchEnded() override;
@@ -173,6 +175,7 @@ class PourAndChurn : public MakeFood {
   Obj _dough;
   int _doughCnt = 0;
   bool _changedDough = false;
+  PauseWatch _pauseWatch;
 };
 
 }  // namespace dalomi

@@ -104,6 +104,10 @@ void PourAndChurn_Pizza::OnLateUpdate() {
   if (TakesTouches() && IsGestureOpen() && _step == Step::Cheese && Tool()->IsActiveSelf()) CheeseTopping();
 }
 
+void PourAndChurn_Pizza::OnUpdate() {
+  if (_pauseWatch.HasResumedWithoutFinger() && IsCurrentStage()) touchEnded();
+}
+
 void PourAndChurn_Pizza::touchBegan() {
   if (_isBeginTouch || IsLocked()) return;
   _isBeginTouch = true;

@@ -3,6 +3,7 @@
 #include <bitset>
 
 #include "stages/pour/coat/coating_stage.h"
+#include "stages/pour/pause_watch.h"
 
 namespace dalomi {
 
@@ -16,6 +17,7 @@ class PourAndChurn_Pizza : public CoatingStage {
  protected:
   bool TakesTouches() const override { return !IsPaused() && _stepOneGameStart; }
   void OnLateUpdate() override;
+  void OnUpdate() override;
   void touchBegan() override;
   void touchMoved() override;
   void touchEnded() override;
@@ -72,6 +74,7 @@ class PourAndChurn_Pizza : public CoatingStage {
   int _beginNum = kNone;
   float _minDistance = kNoSpotChosen;
   std::bitset<kCheeseSpots> _successPiece;
+  PauseWatch _pauseWatch;
 };
 
 }  // namespace dalomi
