@@ -161,7 +161,9 @@ void Boil::ResetStage() {
   }
 }
 
+// A hit that came as the last gauge filled must not count in this one.
 void Boil::PrepareFrying() {
+  Util::getInstance()._coliderChecked = false;
   _material->Add<Rigidbody>()->type = Rigidbody::Type::Kinematic;
   AddCollider(_material, Collider::Shape::Box({1, 1}, {-0.25F, -0.6F}));
   MakeGauge();

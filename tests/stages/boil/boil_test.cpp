@@ -138,6 +138,9 @@ TEST(FryingPan, OnlyHitsFillTheGaugeAndEveryPieceReachesThePlate) {
   };
   for (const Case& c : {Case{"Gimbab", 4, 2, 0.02F}, Case{"Mandu", 7, 6, 0.01F}}) {
     DishRun run(OnlyStage(c.dish, c.stage));
+    run.PlayTo(c.stage);
+    // As a hit in the last moment of an earlier gauge leaves it.
+    Util::getInstance()._coliderChecked = true;
     ReachStep(run, c.stage, c.step);
     run.Child().RubUntil(
         kPotCentre + Vec2{-320, -60}, kPotCentre + Vec2{-320, 60}, [] { return false; }, 60s);
