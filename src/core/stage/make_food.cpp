@@ -117,7 +117,7 @@ void MakeFood::Sparkle(Vec2 size, Vec2 position, int sprite, bool cyan) {
 }
 
 void MakeFood::MakeGaugeBar(const std::array<Vec2, 3>& pos, std::string_view iconStr) {
-  MakeGaugeBar(pos, Util::getInstance().GetAtlas(Util::AtlasName::PourAndChurnAtlas).GetSprite(iconStr));
+  MakeGaugeBar(pos, MaterialSprite(iconStr));
 }
 
 void MakeFood::MakeGaugeBar(const std::array<Vec2, 3>& pos, const Sprite& icon) {

@@ -52,6 +52,10 @@ class MakeFood : public Behaviour {
   // The atlas of this kind of stage.
   const Atlas& StageAtlas() const { return Util::getInstance().GetAtlas(_atlas); }
   Sprite StageSprite(std::string_view name) const { return StageAtlas().GetSprite(name); }
+  // The materials, gauges and fillings that several kinds of stage share.
+  static Sprite MaterialSprite(std::string_view name) {
+    return Util::getInstance().GetAtlas(Util::AtlasName::PourAndChurnAtlas).GetSprite(name);
+  }
 
   // The lock is the driver's `_clearStage`. A stage that is over can no longer change it.
   bool IsLocked() const { return Game()._clearStage; }

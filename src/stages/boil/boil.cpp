@@ -6,10 +6,6 @@ namespace dalomi {
 
 using enum BoilStyle;
 
-Sprite Boil::PotSprite(std::string_view name) {
-  return Util::getInstance().GetAtlas(Util::AtlasName::PourAndChurnAtlas).GetSprite(name);
-}
-
 void Boil::SetFood(int) {
   _fireAnimation = Panel()->Child("fire")->Get<Skeleton>();
   _smokeAnimation = Panel()->Child("smoke")->Get<Skeleton>();

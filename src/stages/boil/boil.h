@@ -41,7 +41,6 @@ class Boil : public MakeFood {
   bool IsFryingPan() const { return Game()._currentSubGameType == SubGameType::Boil_Three; }
   bool IsNear(Vec2 point, float reach) const { return Distance(TouchPos(), point) < reach; }
   Tween Timer(Seconds time) { return NewSequence().Wait(time); }
-  static Sprite PotSprite(std::string_view name);
   void SetUpPot();
   void LightFire();
   void StartBoiling();

@@ -47,7 +47,7 @@ Routine Boil::MeltButter() {
   Tween::Scale(_material, 40, 2s);
   _butter = NewObject("butter", _sourcesPanel);
   for (const char* name : {"17_2_a_1", "17_2_a_2"}) {
-    const Obj frame = NewSprite(name, PotSprite(name), _butter, {0, 0}, kSourceOrder);
+    const Obj frame = NewSprite(name, MaterialSprite(name), _butter, {0, 0}, kSourceOrder);
     frame->SetAlpha(0);
     Tween::Fade(frame, 1, 2s);
   }
@@ -71,7 +71,7 @@ void Boil::DropToBoil() {
   _pickedTempObj = nullptr;
   _material->tag = "none";
   _material->SetActive(false);
-  _boilSources = NewSprite("bag", PotSprite(Step().picture), Panel(), kPotCentre, kPieceOrder);
+  _boilSources = NewSprite("bag", MaterialSprite(Step().picture), Panel(), kPotCentre, kPieceOrder);
   Simmer(_boilSources);
   StartRoutine(BoilWater(7.5s));
 }

@@ -14,10 +14,6 @@ constexpr Vec2 kBatterFromMould{50, 110};
 constexpr Vec2 kSpoonFromMould{48, 215};
 constexpr Vec2 kArrowFromMould{0, 100};
 
-Sprite MaterialSprite(std::string_view name) {
-  return Util::getInstance().GetAtlas(Util::AtlasName::PourAndChurnAtlas).GetSprite(name);
-}
-
 }  // namespace
 
 void Boil_FishBread::SetManager(Handle<GameManager> gm) {

@@ -33,7 +33,7 @@ Obj Boil::NewPiece(const Pieces& kind, int index) {
   if (kind.place != Pieces::Place::Centre) piece->angle = static_cast<float>(Random::Int(-90, 90));
   if (kind.liesUnder) piece->SetSiblingIndex(0);
   for (int layer = _recipe.isDeepFried ? 3 : 2; layer > 0; --layer) {
-    const Sprite sprite = PotSprite(fmt::format("{}{}-{}", kind.picture, kind.first + index, layer));
+    const Sprite sprite = MaterialSprite(fmt::format("{}{}-{}", kind.picture, kind.first + index, layer));
     NewSprite("coat", sprite, piece, {0, 0}, kPieceOrder)->SetScale(1);
   }
   return piece;

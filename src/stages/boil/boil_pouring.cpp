@@ -18,7 +18,7 @@ constexpr float kMeltingBowlRadius = 125;
 
 void Boil::PreparePour() {
   if (Step().omelette.empty()) {
-    _boilSources = NewSprite("source", PotSprite(Step().picture), _sourcesPanel, {0, 0}, kSourceOrder);
+    _boilSources = NewSprite("source", MaterialSprite(Step().picture), _sourcesPanel, {0, 0}, kSourceOrder);
   } else {
     _boilSources = _omelette = Instantiate(Step().omelette, _sourcesPanel);
   }
@@ -119,7 +119,7 @@ bool Boil::TapSeasoning() {
 }
 
 void Boil::AddSeasoningMark() {
-  const Sprite sprite = PotSprite(Step().picture + std::to_string(++_pourCnt));
+  const Sprite sprite = MaterialSprite(Step().picture + std::to_string(++_pourCnt));
   // It lies on what is in the pot already, and under what comes after it.
   const int order = _pieces->ChildCount() > 0 ? kMarkOrder : kSourceOrder;
   const Obj mark = NewSprite("mark", sprite, _sourcesPanel, {0, 0}, order);
@@ -166,7 +166,7 @@ Routine Boil::BreakChocolate(Obj square) {
 }
 
 Routine Boil::MeltChocolate() {
-  const Obj melt = NewSprite("melt", PotSprite(Step().picture), _sourcesPanel, {0, 0}, kMarkOrder);
+  const Obj melt = NewSprite("melt", MaterialSprite(Step().picture), _sourcesPanel, {0, 0}, kMarkOrder);
   melt->SetAlpha(0);
   PlayEffect("eff_fleni_fb_9");
   for (const auto part : _prop->GetAll<SpriteRenderer>()) Tween::Fade(part->Owner(), 0.25F, 5s);

@@ -29,8 +29,8 @@ void Boil::NextMaterial() {
 }
 
 void Boil::ShowMaterial() {
-  _material =
-      NewSprite(fmt::format("material_{}", _gameSubStep), PotSprite(Step().icon), Panel(), _firstPos, kMaterialOrder);
+  _material = NewSprite(fmt::format("material_{}", _gameSubStep), MaterialSprite(Step().icon), Panel(), _firstPos,
+                        kMaterialOrder);
   _material->tag = "pan";
   _material->SetAlpha(0);
   Tween::Fade(_material, 1, 1s);

@@ -62,7 +62,7 @@ void Boil::PrepareStirring() {
   const bool covers = Step().blend == Blend::ThreeStages || _sourcesPanel->FindChild("melt");
   for (int i = 0; i < std::ssize(Step().layers); ++i) {
     const int order = covers ? kOverPiecesOrder : kSourceOrder + 1;
-    NewSprite(fmt::format("layer_{}", i), PotSprite(Step().layers[i]), _sourcesPanel, {0, 0}, order)->SetAlpha(0);
+    NewSprite(fmt::format("layer_{}", i), MaterialSprite(Step().layers[i]), _sourcesPanel, {0, 0}, order)->SetAlpha(0);
   }
   MakeGauge();
   StartRoutine(HintAction(), "HintAction");

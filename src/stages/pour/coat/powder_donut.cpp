@@ -9,10 +9,6 @@ constexpr float kShellHeight = 12;
 // In the item's own units.
 constexpr float kTopRestHeight = 0.17F;
 
-Sprite FillingSprite(std::string_view name) {
-  return Util::getInstance().GetAtlas(Util::AtlasName::PourAndChurnAtlas).GetSprite(name);
-}
-
 }  // namespace
 
 void Powder_donut::SetManager(Handle<GameManager> gm) {
@@ -23,9 +19,9 @@ void Powder_donut::SetManager(Handle<GameManager> gm) {
   _bag = Panel()->Child(_fillsShells ? "bag_of_cream" : "bag");
   if (!_fillsShells) return;
   Tray()->Child("shells")->SetActive(true);
-  SetSprite(_donutMaterial, FillingSprite("5_0_a_130"));
+  SetSprite(_donutMaterial, MaterialSprite("5_0_a_130"));
   for (const Obj item : _donutObj->Children()) {
-    SetSprite(item, FillingSprite("28_1_p"));
+    SetSprite(item, MaterialSprite("28_1_p"));
     item->position.y += kShellHeight;
   }
 }
@@ -71,7 +67,7 @@ void Powder_donut::BeginTopping() {
   _step = Step::Topping;
   _successCnt = 0;
   FirstNarr(1s);
-  SetSprite(_donutMaterial, FillingSprite("28_1_o"));
+  SetSprite(_donutMaterial, MaterialSprite("28_1_o"));
   _donutMaterial->SetActive(true);
   Tween::Fade(_donutMaterial, 1, 1s);
   CelebrateStep();
