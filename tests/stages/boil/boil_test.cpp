@@ -54,6 +54,23 @@ TEST(WaterPot, AKnobReleasedEarlyLightsNothing) {
   EXPECT_TRUE(Shows("boiling_water"));
 }
 
+TEST(WaterPot, NoodlesLetGoShortOfTheStrainerGoBackIntoThePot) {
+  DishRun run(OnlyStage("Pasta", 4));
+  run.PlayTo(4);
+  const Obj strainer = Player::Panel()->Child("strainer");
+  ASSERT_TRUE(run.PlayUntil([&] { return strainer->position == FromTop(1138, 644) && !run.Game()._clearStage; }));
+  run.Child().Release();
+  const Obj noodles = Player::Panel()->Child("spaghetti");
+  run.Child().Drag(noodles->position, FromTop(300, 200));
+  run.Child().Wait(1s);
+  EXPECT_EQ(noodles->position, kPotCentre);
+  EXPECT_TRUE(noodles->Child("cooked")->Get<Rigidbody>());
+  run.Child().Drag(kPotCentre, strainer->position);
+  run.Child().Wait(0.25s);
+  EXPECT_EQ(noodles->Parent(), strainer->Child("seat"));
+  ExpectFinishes(run);
+}
+
 TEST(Pot, ADropCountsOnlyWithinItsReach) {
   struct Case {
     const char* dish;
@@ -109,6 +126,27 @@ TEST(Pot, TraysPutTheirFullCountOfPiecesIn) {
     run.PlayUntil([&] { return run.HasStageEnded() && run.CurrentStage() == c.stage; });
     EXPECT_EQ(PiecesInPot().size(), c.fromTrays + c.dropped) << c.dish;
     for (const Obj piece : PiecesInPot()) EXPECT_LE(Distance(piece->WorldPosition(), kPotCentre), kPotRadius);
+  }
+}
+
+TEST(Pot, TheFoldGoesOnlyOneWay) {
+  struct Case {
+    const char* dish;
+    int stage;
+    int step;
+    Vec2 way;
+  };
+  for (const Case& c : {Case{"Gimbab", 4, 4, {0, -1}}, Case{"Omurice", 6, 3, {-1, 0}}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    ReachStep(run, c.stage, c.step);
+    Player& child = run.Child();
+    child.Press(kPotCentre);
+    child.MoveTo(kPotCentre + Vec2{-c.way.y, c.way.x} * 200.0F);
+    EXPECT_FALSE(run.Game()._clearStage) << c.dish;
+    child.MoveTo(kPotCentre + c.way * 200.0F);
+    EXPECT_TRUE(run.Game()._clearStage) << c.dish;
+    child.Release();
+    ExpectFinishes(run);
   }
 }
 
