@@ -12,6 +12,10 @@ constexpr float kHintBounceShare = 0.075F;
 
 void PlayIdle(Handle<Skeleton> skeleton) { skeleton->PlayAfresh(1, "1", true); }
 
+Tween FadeAway(Obj object, Seconds time) {
+  return Tween::Fade(object, 0, time).OnComplete([object] { object->SetActive(false); });
+}
+
 void PlayAction(Handle<Skeleton> skeleton, int num, bool loop) {
   Skeleton::Entry& action = skeleton->PlayAfresh(2, std::to_string(num), loop);
   if (!loop) action.OnComplete([skeleton] { PlayIdle(skeleton); });

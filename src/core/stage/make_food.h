@@ -114,5 +114,7 @@ class MakeFood : public Behaviour {
 void PlayIdle(Handle<Skeleton> skeleton);
 // Clears the skeleton and plays animation `num` on track 2: looped, or once and then idle.
 void PlayAction(Handle<Skeleton> skeleton, int num, bool loop);
+// Fades `object` out, and hides it once it is clear.
+Tween FadeAway(Obj object, Seconds time);
 
 }  // namespace dalomi

@@ -137,7 +137,7 @@ void Boil::AddSeasoningMark() {
 Routine Boil::EndSeasoning() {
   const Obj bottle = _prop;
   CloseStep();
-  Tween::Fade(bottle, 0, 1s).OnComplete([bottle] { bottle->SetActive(false); });
+  FadeAway(bottle, 1s);
   if (!Step().broth.empty()) TurnBrothInto(Step().broth, 1.5s);
   if (Step().cooksPieces) {
     for (const Obj piece : _pieces->Children()) Tween::Fade(Coat(piece, 0), 0, 3s);

@@ -116,7 +116,7 @@ void Boil::WaterAction(bool pours) {
 Routine Boil::OfferKnob() {
   if (WaterStep() == WaterPotStep::Light) {
     const Obj jug = _waterPotAnimation->Owner();
-    Tween::Fade(jug, 0, 0.5s).OnComplete([jug] { jug->SetActive(false); });
+    FadeAway(jug, 0.5s);
     co_await Timer(1s);
     _arrowSpr = NewArrow(2, FromTop(1201, 550));
     Tween::PunchPosition(_arrowSpr, {0, 25}, 1s, 1, 0).Ease(InSine).Loops(kForever);

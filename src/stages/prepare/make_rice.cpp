@@ -155,7 +155,7 @@ Routine MakeRice::PourBowl() {
 void MakeRice::FinishRice() {
   StopPouring();
   Tween::ShakeScale(Pile(), {1, 1}, 1s, 3);
-  Tween::Fade(_bowlAnim, 0, 1s).OnComplete([bowl = _bowlAnim] { bowl->SetActive(false); });
+  FadeAway(_bowlAnim, 1s);
   Celebrate();
   FinishSubStep();
 }

@@ -82,6 +82,20 @@ TEST(PizzaTopping, SauceAndCheeseBuildUpOnlyWhileHeldOverThePizza) {
   ExpectFinishes(run);
 }
 
+// The sauce is done while the finger is still down, so its release falls into the lock.
+TEST(PizzaTopping, TheFirstToppingDraggedAfterTheSauceIsPlaced) {
+  DishRun run(OnlyStage("Pizza", 6));
+  Player& child = run.Child();
+  PlayUntilShown(run, 6, "material_1");
+  child.Press(InPanel("material_1")->position);
+  child.Slide(kPizzaCentre);
+  ASSERT_TRUE(child.WaitUntil([] { return InPanel("layers/sauce")->Alpha() >= 1; }, 5s));
+  child.Release();
+  ASSERT_TRUE(child.WaitUntil([&] { return !run.Game()._clearStage; }, 5s));
+  child.Drag(InPanel("material_2")->position, kPizzaCentre);
+  EXPECT_TRUE(InPanel("layers/toppings/topping_0")->IsActive());
+}
+
 TEST(PizzaTopping, TwoCheeseSpotsFilledTogetherEndTheStageOnce) {
   DishRun run(OnlyStage("Pizza", 6));
   Player& child = run.Child();

@@ -193,8 +193,4 @@ void PourAndChurn::FadeIn(Obj parent) {
   }
 }
 
-Tween PourAndChurn::FadeAway(Obj object, Seconds time) {
-  return Tween::Fade(object, 0, time).OnComplete([object] { object->SetActive(false); });
-}
-
 }  // namespace dalomi

@@ -68,7 +68,6 @@ class PourAndChurn : public MakeFood {
   Obj AddToBowl(const std::string& sprite, int order) const;
   void SwapMaterialFor(void (PourAndChurn::*follow_up)());
   static void FadeIn(Obj parent);
-  static Tween FadeAway(Obj object, Seconds time);
 
   // Adding: taps, drops and the butter.
   void SetOutTap();

@@ -108,8 +108,9 @@ void PourAndChurn_Pizza::OnUpdate() {
   if (_pauseWatch.HasResumedWithoutFinger() && IsCurrentStage()) touchEnded();
 }
 
+// A gesture still open here lost its release to a lock, such as the one after the sauce: this press begins anew.
 void PourAndChurn_Pizza::touchBegan() {
-  if (_isBeginTouch || IsLocked()) return;
+  if (IsLocked()) return;
   _isBeginTouch = true;
   for (const Obj material : WaitingMaterials()) {
     if (!IsTouching(material, _step == Step::Toppings ? kToppingReach : PICKED_AREA)) continue;

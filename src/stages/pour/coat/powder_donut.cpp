@@ -48,7 +48,7 @@ Routine Powder_donut::NextStage() {
 Routine Powder_donut::OfferItem() {
   if (_donutMaterial->IsActiveSelf()) {
     co_await 2s;
-    Tween::Fade(_donutMaterial, 0, 1s).OnComplete([this] { _donutMaterial->SetActive(false); });
+    FadeAway(_donutMaterial, 1s);
   }
   co_await 1.15s;
   if (_step == Step::Piping) {
