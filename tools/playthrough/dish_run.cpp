@@ -11,6 +11,8 @@ namespace {
 constexpr Seconds kLongestCarefulStage = 300s;
 constexpr Seconds kLongestToddlerStage = 1500s;
 constexpr std::size_t kMostErrors = 10;
+// A line may begin while the one before fades into its last breath.
+constexpr Seconds kHeardOverlap = 0.25s;
 
 // A driver whose first playable stage is a later one, as though the earlier ones had been played.
 class LateStarter : public PlannedGameManager {
@@ -126,11 +128,30 @@ void DishRun::CheckLoops() {
   }
 }
 
+void DishRun::FollowNarration() {
+  std::erase_if(_spoken, [](const auto& line) { return !line.first; });
+  for (auto& [sound, steps] : _spoken) steps += sound->GetState() == AudioSource::State::Playing;
+  for (const auto sound : _world.Root().GetAll<AudioSource>()) {
+    if (sound->Owner()->tag != kNarrationSoundTag || sound->Owner()->name.empty()) continue;
+    if (sound->GetState() != AudioSource::State::Playing) continue;
+    if (std::ranges::find(_spoken, sound, [](const auto& line) { return line.first; }) != _spoken.end()) continue;
+    for (const auto& [earlier, steps] : _spoken) {
+      const Seconds left = earlier->GetClip()->length - Seconds(static_cast<float>(steps) / kStepsPerSecond);
+      // A line that is fading has been stopped on purpose.
+      if (left <= kHeardOverlap || earlier->Volume() < 1) continue;
+      _report.stages.back().overlaps.push_back(
+          fmt::format("{} > {} {:.1f} s", earlier->Owner()->name, sound->Owner()->name, left.count()));
+    }
+    _spoken.emplace_back(sound, 1);
+  }
+}
+
 void DishRun::AfterStep() {
   _report.frames = Time::Frame();
   if (_driver) {
     FollowStage();
     CheckLoops();
+    FollowNarration();
     if (std::string& name = _report.stages.back().stageClass; name.empty()) {
       const auto stage = _driver->CurrentStageObject()->Get<MakeFood>();
       name = stage ? TypeName(typeid(*stage.Peek())) : "None";

@@ -59,6 +59,7 @@ class DishRun {
   void FollowStage();
   void CheckStageChange();
   void CheckLoops();
+  void FollowNarration();
   bool IsOver() const;
   void Act();
   void PlayEnding();
@@ -81,6 +82,8 @@ class DishRun {
   bool _hasFailed = false;
   int _linesAsked = 0;
   std::vector<Handle<AudioSource>> _loopsOfLastStage;
+  // The lines that are being spoken, with the steps for which each has played.
+  std::vector<std::pair<Handle<AudioSource>, std::int64_t>> _spoken;
 };
 
 }  // namespace dalomi

@@ -25,7 +25,8 @@ std::string DishReport::Json() const {
                               {"class", stage.stageClass},
                               {"end_games", stage.endGames},
                               {"cards", stage.cards},
-                              {"narration", stage.narration}});
+                              {"narration", stage.narration},
+                              {"overlaps", stage.overlaps}});
   }
   return line.dump();
 }

@@ -14,6 +14,8 @@ struct StageReport {
   int endGames = 0;
   std::vector<int> cards;
   std::vector<std::string> narration;
+  // Lines that began while an earlier one still had this long to go: "earlier > later 1.2 s".
+  std::vector<std::string> overlaps;
 };
 
 struct DishReport {
