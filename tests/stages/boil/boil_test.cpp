@@ -54,6 +54,18 @@ TEST(WaterPot, AKnobReleasedEarlyLightsNothing) {
   EXPECT_TRUE(Shows("boiling_water"));
 }
 
+// The strawberries wait for their line, though the fire is lit before it.
+TEST(Pot, AStepsLockOutlastsTheFireBeingLit) {
+  DishRun run(OnlyStage("IceFlake", 6));
+  run.PlayTo(6);
+  ASSERT_TRUE(run.PlayUntil([] { return static_cast<bool>(Player::Panel()->FindChild("material_0")); }));
+  run.Child().Release();
+  run.Child().Wait(3.75s);
+  EXPECT_TRUE(run.Game()._clearStage);
+  run.Child().Wait(0.5s);
+  EXPECT_FALSE(run.Game()._clearStage);
+}
+
 TEST(Pot, ADropCountsOnlyWithinItsReach) {
   struct Case {
     const char* dish;
