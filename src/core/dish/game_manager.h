@@ -50,6 +50,8 @@ class GameManager : public Behaviour, public DishData {
   const DishPlan& Plan() const { return PlanOf(_currentGameMode); }
   Obj CurrentStageObject() const { return _gameGameObjectArray.at(_currentGameStage); }
   bool IsInEnding() const { return _currentGameStage + 1 == _maxGameStage; }
+  // The stage before is still fading out, over the current one.
+  bool IsChangingStage() const { return _isCallNextStage; }
 
   Obj game_panel;
   Obj canvas;

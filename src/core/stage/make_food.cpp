@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kRotatingVoices = 6;
 constexpr float kHintBounceShare = 0.075F;
+constexpr Seconds kArrowFadeIn = 0.25s;
 
 }  // namespace
 
@@ -112,6 +113,11 @@ Obj MakeFood::NewArrow(int num, Vec2 position, float angle) {
   arrow->angle = angle;
   arrow->SetScale(kPixelsPerUnit);
   arrow->SetActive(true);
+  // An arrow stands over the stage before while that fades out, so it waits to be seen with its own stage.
+  if (Game().IsChangingStage()) {
+    arrow->SetAlpha(0);
+    NewSequence().Wait(GameManager::SCENE_FADETIME).Append(Tween::Fade(arrow, 1, kArrowFadeIn));
+  }
   return arrow;
 }
 

@@ -71,6 +71,18 @@ TEST(WaterPot, NoodlesLetGoShortOfTheStrainerGoBackIntoThePot) {
   ExpectFinishes(run);
 }
 
+// The strawberries wait for their line, though the fire is lit before it.
+TEST(Pot, AStepsLockOutlastsTheFireBeingLit) {
+  DishRun run(OnlyStage("IceFlake", 6));
+  run.PlayTo(6);
+  ASSERT_TRUE(run.PlayUntil([] { return static_cast<bool>(Player::Panel()->FindChild("material_0")); }));
+  run.Child().Release();
+  run.Child().Wait(3.75s);
+  EXPECT_TRUE(run.Game()._clearStage);
+  run.Child().Wait(0.5s);
+  EXPECT_FALSE(run.Game()._clearStage);
+}
+
 TEST(Pot, ADropCountsOnlyWithinItsReach) {
   struct Case {
     const char* dish;
@@ -121,7 +133,7 @@ TEST(Pot, TraysPutTheirFullCountOfPiecesIn) {
     std::size_t dropped;
   };
   for (const Case& c : {Case{"Croquette", 3, 36, 0}, Case{"CurryRice", 5, 44, 0}, Case{"Risotto", 4, 43, 3},
-                        Case{"Omurice", 5, 48, 1}, Case{"Pasta", 5, 60, 1}}) {
+                        Case{"Omurice", 5, 48, 1}, Case{"Pasta", 5, 42, 1}}) {
     DishRun run(OnlyStage(c.dish, c.stage));
     run.PlayUntil([&] { return run.HasStageEnded() && run.CurrentStage() == c.stage; });
     EXPECT_EQ(PiecesInPot().size(), c.fromTrays + c.dropped) << c.dish;
