@@ -163,6 +163,24 @@ TEST(BowlEating, TheLunchBoxGivesBackADroppedMouthfulAndEndsHalfASecondAfterItsS
   EXPECT_EQ(StepsUntil(meal, [&] { return meal.HasStageEnded(); }), ToSteps(0.5s));
 }
 
+// Each topping speaks the line after the prompt, so however early the first is tapped, the prompt is heard first.
+TEST(BowlEating, TheCornDogsFirstToppingIsTakenOnlyOnceItHasBeenAskedFor) {
+  Meal meal("Hotdog");
+  const auto started = [](std::string_view clip) {
+    const Obj sound = FindObject(clip);
+    return sound && sound->Get<AudioSource>()->Starts() > 0;
+  };
+  const Obj topped = Player::Panel()->FindChild("Eat_Hotdog(Clone)/item_0/after_1");
+  std::int64_t prompted = -1;
+  const std::int64_t start = Time::Frame();
+  while (topped->Alpha() == 0 && Time::Frame() - start < ToSteps(15s)) {
+    meal.Child().Flick(FromTop(472, 310));
+    if (prompted < 0 && started("narr_hotdog_08_en")) prompted = Time::Frame();
+  }
+  ASSERT_GE(prompted, 0);
+  EXPECT_GE(Time::Frame() - prompted, ToSteps(3s));
+}
+
 TEST(BowlEating, ALollipopIsBittenOnlyIfLetGoNearTheMouth) {
   Meal meal("Candy");
   meal.Child().Wait(3.1s);

@@ -125,6 +125,22 @@ TEST(PourAndChurn, OnlyAHeldItemLetGoWithin250IsDropped) {
   EXPECT_TRUE(Part("material_1"));
 }
 
+// The first step's line is spoken late, after the stage's own; a quick drop before it would run the lines together.
+TEST(PourAndChurn, AFirstDropWaitsForTheLineThatAsksForIt) {
+  DishRun run(OnlyStage("Shusi", 4));
+  run.PlayTo(4);
+  ASSERT_TRUE(run.PlayUntil([] { return static_cast<bool>(Part("material_0")); }));
+  run.Child().Release();
+  run.Child().Wait(3.2s);
+  run.Child().Drag(kHome, kBowl);
+  EXPECT_TRUE(Part("material_0"));
+  run.Child().Wait(1s);
+  run.Child().Drag(kHome, kBowl);
+  run.Child().Wait(1.1s);
+  EXPECT_FALSE(Part("material_0"));
+  EXPECT_EQ(run.Report().Stage(4).narration.size(), 3U);
+}
+
 TEST(PourAndChurn, OnlySidewaysStirringKneadsTheDough) {
   DishRun run(OnlyStage("Pizza", 2));
   Reach(run, 2, "material_5");

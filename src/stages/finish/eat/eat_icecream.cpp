@@ -12,6 +12,8 @@ constexpr float COLLECTAREA = 100;
 constexpr int PICKED_SORTINGORDER = 5;
 constexpr int kEmptyTool = 0;
 constexpr int kToppingHolder = 4;
+// The longest of the lines that ask for the first topping.
+constexpr Seconds kToppingPromptLength = 2s;
 
 }  // namespace
 
@@ -38,8 +40,17 @@ void Eat_icecream::SetFood(int) { StartRoutine(Begin()); }
 Routine Eat_icecream::Begin() {
   const Seconds korean_gap = IsDish(GameMode::Candy) ? 3.5s : 2.0s;
   co_await 2s;
+  if (_dish->isTopped) {
+    // Each topping speaks the line after the prompt, so the first one waits until the prompt has been said.
+    PrepareStep();
+    co_await 1s;
+    Game().NarrPlay(0s);
+    co_await kToppingPromptLength;
+    UnlockTouches();
+    co_return;
+  }
   UnlockTouches();
-  _dish->isTopped ? PrepareStep() : OpenWide(2);
+  OpenWide(2);
   After(Util::getInstance().IsKorean() ? korean_gap : Seconds(4s), [this] { Game().NarrPlay(0s); });
 }
 

@@ -74,7 +74,11 @@ void PourAndChurn::NextMaterial() {
 void PourAndChurn::Narrate() {
   if (Step().silent) return;
   if (_gameSubStep != _play.firstStep) return Game().NarrPlay(0s);
-  FirstNarr(Util::getInstance().IsKorean() ? Step().lineAfter : Step().englishLineAfter);
+  FirstNarr(FirstLineDelay());
+}
+
+Seconds PourAndChurn::FirstLineDelay() const {
+  return Util::getInstance().IsKorean() ? Step().lineAfter : Step().englishLineAfter;
 }
 
 void PourAndChurn::ShowMaterial() {
