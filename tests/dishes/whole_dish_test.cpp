@@ -11,13 +11,15 @@ std::vector<std::string> DishNames() {
 
 class WholeDish : public testing::TestWithParam<std::string> {};
 
-// If the closing line comes first in the ending, every stage spoke the right number of lines.
+// If the closing line comes first in the ending, every stage spoke the right number of lines. A careful child waits
+// for no line, yet hears each to its end.
 TEST_P(WholeDish, IsCookedInBothLanguagesAndClosesWithItsClosingLine) {
   for (const char* lang : {"en", "ko"}) {
     DishRun run({.dish = GetParam(), .lang = lang});
     ExpectFinishes(run);
     const auto row = Content::Require("tables/narration")[lang][GetParam()].As<std::vector<std::string>>();
     EXPECT_EQ(run.Report().stages.back().narration.at(0), row.back());
+    for (const StageReport& stage : run.Report().stages) EXPECT_THAT(stage.cutShort, testing::IsEmpty()) << lang;
   }
 }
 

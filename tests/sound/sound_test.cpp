@@ -65,6 +65,17 @@ TEST_F(Sound, ALineFadesOutInFourteenPassesAndAnUnknownOneIsASecondOfSilence) {
   EXPECT_FALSE(FindObject("narr_cake_01_en"));
 }
 
+TEST_F(Sound, ALineThatANewerOneTakesOverFromIsGoneInAQuarterOfASecond) {
+  music->StartRoutine(sounds->PlayCoroutineNarrationSound("narr_cake_01_en", "", "", 0s));
+  Step();
+  music->StartRoutine(sounds->PlayCoroutineNarrationSound("narr_cake_02_en", "", "", 0s));
+  Step(14);
+  EXPECT_LT(Playing("narr_cake_01_en")->Volume(), 0.1F);
+  Step();
+  EXPECT_FALSE(FindObject("narr_cake_01_en"));
+  EXPECT_EQ(Playing("narr_cake_02_en")->Volume(), 1);
+}
+
 TEST_F(Sound, EveryLineOfEveryDishHasAClipInBothLanguages) {
   ASSERT_EQ(sounds->_narrStrList.size(), 30U);
   for (const auto& [dish, korean] : sounds->_narrStrList) {

@@ -129,20 +129,26 @@ void DishRun::CheckLoops() {
 }
 
 void DishRun::FollowNarration() {
-  std::erase_if(_spoken, [](const auto& line) { return !line.first; });
-  for (auto& [sound, steps] : _spoken) steps += sound->GetState() == AudioSource::State::Playing;
+  std::erase_if(_spoken, [](const SpokenLine& line) { return !line.sound; });
+  std::vector<SpokenLine> fresh;
   for (const auto sound : _world.Root().GetAll<AudioSource>()) {
     if (sound->Owner()->tag != kNarrationSoundTag || sound->Owner()->name.empty()) continue;
     if (sound->GetState() != AudioSource::State::Playing) continue;
-    if (std::ranges::find(_spoken, sound, [](const auto& line) { return line.first; }) != _spoken.end()) continue;
-    for (const auto& [earlier, steps] : _spoken) {
-      const Seconds left = earlier->GetClip()->length - Seconds(static_cast<float>(steps) / kStepsPerSecond);
-      // A line that is fading has been stopped on purpose.
-      if (left <= kHeardOverlap || earlier->Volume() < 1) continue;
-      _report.stages.back().overlaps.push_back(
-          fmt::format("{} > {} {:.1f} s", earlier->Owner()->name, sound->Owner()->name, left.count()));
+    if (std::ranges::find(_spoken, sound, &SpokenLine::sound) != _spoken.end()) continue;
+    for (const SpokenLine& earlier : _spoken) {
+      const Seconds left =
+          earlier.sound->GetClip()->length - Seconds(static_cast<float>(earlier.steps) / kStepsPerSecond);
+      // A line that was already fading had been stopped on purpose.
+      if (left <= kHeardOverlap || earlier.volume < 1) continue;
+      _report.stages.back().cutShort.push_back(
+          fmt::format("{} > {} {:.1f} s", earlier.sound->Owner()->name, sound->Owner()->name, left.count()));
     }
-    _spoken.emplace_back(sound, 1);
+    fresh.push_back({sound, 0, 1});
+  }
+  _spoken.insert(_spoken.end(), fresh.begin(), fresh.end());
+  for (SpokenLine& line : _spoken) {
+    line.steps += line.sound->GetState() == AudioSource::State::Playing;
+    line.volume = line.sound->Volume();
   }
 }
 

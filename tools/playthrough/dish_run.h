@@ -82,8 +82,13 @@ class DishRun {
   bool _hasFailed = false;
   int _linesAsked = 0;
   std::vector<Handle<AudioSource>> _loopsOfLastStage;
-  // The lines that are being spoken, with the steps for which each has played.
-  std::vector<std::pair<Handle<AudioSource>, std::int64_t>> _spoken;
+  // A line that is being spoken, the steps for which it has played, and its volume after the step before.
+  struct SpokenLine {
+    Handle<AudioSource> sound;
+    std::int64_t steps = 0;
+    float volume = 1;
+  };
+  std::vector<SpokenLine> _spoken;
 };
 
 }  // namespace dalomi

@@ -26,7 +26,7 @@ std::string DishReport::Json() const {
                               {"end_games", stage.endGames},
                               {"cards", stage.cards},
                               {"narration", stage.narration},
-                              {"overlaps", stage.overlaps}});
+                              {"cut_short", stage.cutShort}});
   }
   return line.dump();
 }

@@ -14,8 +14,8 @@ struct StageReport {
   int endGames = 0;
   std::vector<int> cards;
   std::vector<std::string> narration;
-  // Lines that began while an earlier one still had this long to go: "earlier > later 1.2 s".
-  std::vector<std::string> overlaps;
+  // Lines that a later line cut short, with how long each still had to go: "earlier > later 1.2 s".
+  std::vector<std::string> cutShort;
 };
 
 struct DishReport {
