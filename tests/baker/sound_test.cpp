@@ -68,6 +68,27 @@ double SecondsToOnset(const Samples& samples) {
                    samples.begin());
 }
 
+// The root mean square of the last 30 ms, where a sound stopped short still stands high.
+double EndLevel(const Samples& samples) {
+  const size_t length = std::min(FramesOf(0.03), samples.size());
+  double power = 0;
+  for (size_t i = samples.size() - length; i < samples.size(); ++i) power += samples[i] * samples[i] / length;
+  return std::sqrt(power);
+}
+
+Entries GameEffects() {
+  Entries effects;
+  ErrorList errors;
+  for (const Path& file : ListFiles(Path(DATA_DIR) / "sound/effects")) Gather(effects, Entry::Load(file), errors);
+  return effects;
+}
+
+// Both languages of an effect loop alike.
+bool Loops(const Entries& effects, const std::string& clip) {
+  const auto effect = effects.find(clip.substr(0, clip.find('@')));
+  return effect != effects.end() && ReadRecipe(effect->second, effects).loop > 0;
+}
+
 using Files = std::map<std::string, std::string>;
 
 // A data folder of its own, baked with an empty cache.
@@ -97,6 +118,7 @@ TEST(GameSound, EveryClipIsUnclippedAtItsLevelAndAsLongAsListed) {
   } groups[] = {
       {"music", 2, -32, -30}, {"effects", 1, -35, -14}, {"narration_ko", 1, -19, -16}, {"narration_en", 1, -19, -16}};
   const nlohmann::json index = ReadIndex(CONTENT_DIR);
+  const Entries effects = GameEffects();
   std::map<std::string, std::vector<double>> heard;
   for (const auto& [group, channels, quietest, loudest] : groups) {
     EXPECT_FALSE(index.at(group).empty()) << group;
@@ -107,6 +129,9 @@ TEST(GameSound, EveryClipIsUnclippedAtItsLevelAndAsLongAsListed) {
       EXPECT_LT(Peak(samples), 0.9);
       EXPECT_THAT(Decibels(Loudness(samples)), AllOf(testing::Gt(quietest), testing::Lt(loudest)));
       heard[group].push_back(Decibels(HeardLoudness(samples, channels)));
+      if (std::string(group) != "music" && !Loops(effects, name)) {
+        EXPECT_LT(Decibels(EndLevel(samples) / Loudness(samples)), -10) << "stops short";
+      }
     }
   }
   for (const char* narration : {"narration_ko", "narration_en"}) {
@@ -121,9 +146,7 @@ TEST(GameSound, TunesAndLoopsHaveNoSeamAndEffectsStartAtOnce) {
     EXPECT_GE(clip.at("seconds"), 30) << name;
     EXPECT_FALSE(ClicksAtSeam(Decode(CONTENT_DIR, clip))) << name;
   }
-  Entries effects;
-  ErrorList errors;
-  for (const Path& file : ListFiles(Path(DATA_DIR) / "sound/effects")) Gather(effects, Entry::Load(file), errors);
+  const Entries effects = GameEffects();
   ASSERT_THAT(effects, testing::Not(IsEmpty()));
   for (const auto& [name, entry] : effects) {
     if (entry.Has("part")) continue;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kEnglishPace = 0.92;
 constexpr double kKoreanWordsPerMinute = 150;
+// The voices stop their last vowel dead.
+constexpr double kRelease = 0.08;
 
 // A woman's voice without the echo, breath and roughness of the stock ones, which blur Korean consonants. Korean has no
 // word stress, so all syllables are about equally long and strong.
@@ -39,6 +41,7 @@ Samples ReadSpeech(const Studio& studio, const Path& file) {
   // Drops the rumble, and lifts the band that tells consonants apart for small loudspeakers.
   Samples samples = studio.Read(file, 1, {"highpass", "110", "equalizer", "3000", "1q", "2"});
   Trim(samples);
+  FadeOut(samples, kRelease);
   return samples;
 }
 
