@@ -68,12 +68,26 @@ double SecondsToOnset(const Samples& samples) {
                    samples.begin());
 }
 
-// The root mean square of the last 30 ms, where a sound stopped short still stands high.
-double EndLevel(const Samples& samples) {
-  const size_t length = std::min(FramesOf(0.03), samples.size());
+// The root mean square of the `length` samples before `end`.
+double LevelBefore(const Samples& samples, size_t end, size_t length) {
+  length = std::min(length, end);
   double power = 0;
-  for (size_t i = samples.size() - length; i < samples.size(); ++i) power += samples[i] * samples[i] / length;
+  for (size_t i = end - length; i < end; ++i) power += samples[i] * samples[i] / length;
   return std::sqrt(power);
+}
+
+// Over the last 30 ms, where a sound stopped short still stands high.
+double EndLevel(const Samples& samples) { return LevelBefore(samples, samples.size(), FramesOf(0.03)); }
+
+// Over the 10 ms before the longest run of blocks of 5 ms that are 45 dB under the peak.
+double LevelBeforePause(const Samples& samples) {
+  const size_t block = FramesOf(0.005);
+  size_t run = 0, longest = 0, pause = 0;
+  for (size_t end = block; end <= samples.size(); end += block) {
+    run = LevelBefore(samples, end, block) < Peak(samples) * FromDecibels(-45) ? run + 1 : 0;
+    if (run > longest) std::tie(longest, pause) = std::pair(run, end - run * block);
+  }
+  return LevelBefore(samples, pause, 2 * block);
 }
 
 Entries GameEffects() {
@@ -190,6 +204,14 @@ en:
   for (const Path& file : ListFiles(first.Out())) {
     EXPECT_TRUE(ReadFile(file) == ReadFile(second.Out() / file.lexically_relative(first.Out()))) << file;
   }
+}
+
+TEST(SoundBaker, LetsEachKoreanSentenceDieAway) {
+  const SmallBake bake(Files{{"narration/a.yaml", "ko: {\"1\": \"당근을 씻어요. 이제 잘라요.\"}"}});
+  ASSERT_THAT(bake.errors, IsEmpty());
+  const Samples line = Decode(bake.Out(), ReadIndex(bake.Out())["narration_ko"]["1"]);
+  EXPECT_LT(Decibels(LevelBeforePause(line) / Loudness(line)), -15);
+  EXPECT_LT(Decibels(EndLevel(line) / Loudness(line)), -10);
 }
 
 TEST(SoundBaker, FaultsNameTheirFileAndLine) {

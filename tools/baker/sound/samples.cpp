@@ -79,11 +79,10 @@ void Trim(Samples& samples) {
   }
 }
 
-void FadeOut(Samples& samples, double seconds) {
-  const size_t length = std::min(FramesOf(seconds), samples.size());
-  for (size_t i = 0; i < length; ++i) {
-    samples[samples.size() - length + i] *= (1 + std::cos(std::numbers::pi * (i + 1) / length)) / 2;
-  }
+void FadeOut(Samples& samples, size_t end, size_t length) {
+  length = std::min(length, end);
+  for (size_t i = 0; i < length; ++i)
+    samples[end - length + i] *= (1 + std::cos(std::numbers::pi * (i + 1) / length)) / 2;
 }
 
 void MixInto(Samples& whole, const Samples& part, size_t start, double gain) {

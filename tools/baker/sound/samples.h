@@ -33,9 +33,9 @@ void SetLoudness(Samples& samples, double decibels);
 void TrimEnd(Samples& samples);
 // The same at both ends.
 void Trim(Samples& samples);
-// Lowers the last `seconds` to silence along half a cosine, so that a sound stopped short dies away instead of
-// clicking.
-void FadeOut(Samples& samples, double seconds);
+// Lowers the `length` samples before `end` to silence along half a cosine, so that a sound stopped short dies away
+// instead of clicking.
+void FadeOut(Samples& samples, size_t end, size_t length);
 // Adds `part` to `whole` from sample `start` on, lengthening `whole` if need be.
 void MixInto(Samples& whole, const Samples& part, size_t start, double gain);
 // A loop of `length` samples, in which whatever rang on past the end sounds under the beginning.

@@ -13,6 +13,10 @@ constexpr double kEnglishPace = 0.92;
 constexpr double kKoreanWordsPerMinute = 150;
 // The voices stop their last vowel dead.
 constexpr double kRelease = 0.08;
+// Within a line, shorter silences are the closures of consonants.
+constexpr double kShortestPause = 0.15;
+constexpr double kPauseDecibels = -45;
+constexpr double kPauseBlock = 0.005;
 
 // A woman's voice without the echo, breath and roughness of the stock ones, which blur Korean consonants. Korean has no
 // word stress, so all syllables are about equally long and strong.
@@ -41,8 +45,27 @@ Samples ReadSpeech(const Studio& studio, const Path& file) {
   // Drops the rumble, and lifts the band that tells consonants apart for small loudspeakers.
   Samples samples = studio.Read(file, 1, {"highpass", "110", "equalizer", "3000", "1q", "2"});
   Trim(samples);
-  FadeOut(samples, kRelease);
+  FadeOut(samples, samples.size(), FramesOf(kRelease));
   return samples;
+}
+
+// The Korean voice also stops dead at the end of each sentence within a line. A pause is a run of quiet blocks.
+void EaseIntoPauses(Samples& samples) {
+  const double floor = Peak(samples) * FromDecibels(kPauseDecibels);
+  const size_t block = FramesOf(kPauseBlock), shortest = FramesOf(kShortestPause) / block;
+  const size_t release = FramesOf(kRelease);
+  size_t quiet = 0, sounding = 0;
+  for (size_t start = 0; start + block <= samples.size(); start += block) {
+    double power = 0;
+    for (size_t i = start; i < start + block; ++i) power += samples[i] * samples[i] / block;
+    if (std::sqrt(power) > floor) {
+      if (quiet >= shortest) sounding = start;
+      quiet = 0;
+    } else if (++quiet == shortest) {
+      const size_t pause = start + block - shortest * block;
+      FadeOut(samples, pause, std::min(release, pause - sounding));
+    }
+  }
 }
 
 std::string SchemeString(const std::string& text) {
@@ -83,6 +106,7 @@ std::vector<Samples> SpeakKorean(const std::vector<std::string>& sentences, doub
     WriteIfChanged(text, sentence);
     studio.Run({"espeak-ng", "--load", "-v", voice, "-b", "1", "-a", "60", "-s", speed, "-f", text, "-w", wave});
     spoken.push_back(ReadSpeech(studio, wave));
+    EaseIntoPauses(spoken.back());
   }
   return spoken;
 }
