@@ -11,7 +11,7 @@ namespace dalomi::baker::sound {
 namespace {
 
 // Raise this with any change to the code that changes how clips sound.
-constexpr int kVersion = 1;
+constexpr int kVersion = 8;
 
 std::string CacheKey(const Clip& clip) {
   return fmt::format("sound {} {} {}\n{}", kVersion, clip.group, clip.quality, clip.recipe);

@@ -79,6 +79,12 @@ void Trim(Samples& samples) {
   }
 }
 
+void FadeOut(Samples& samples, size_t end, size_t length) {
+  length = std::min(length, end);
+  for (size_t i = 0; i < length; ++i)
+    samples[end - length + i] *= (1 + std::cos(std::numbers::pi * (i + 1) / length)) / 2;
+}
+
 void MixInto(Samples& whole, const Samples& part, size_t start, double gain) {
   whole.resize(std::max(whole.size(), start + part.size()));
   for (size_t i = 0; i < part.size(); ++i) whole[start + i] += part[i] * gain;

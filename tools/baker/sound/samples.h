@@ -7,10 +7,12 @@ namespace dalomi::baker::sound {
 
 constexpr int kRate = 44100;
 
-// Loudness in decibels below full scale. Speech stands over effects, and effects over music.
+// Loudness in decibels below full scale. Speech stands over effects, and effects over music. `Loudness` leaves the
+// pauses out of speech and counts a stereo tune's two channels as one, so music is set 14 dB under speech by it: heard
+// as a whole, from both speakers, speech then stands about 10 dB over the music.
 constexpr double kSpeechLoudness = -17;
 constexpr double kEffectLoudness = -21;
-constexpr double kMusicLoudness = -27;
+constexpr double kMusicLoudness = -31;
 
 // Sound at `kRate`, from -1 to 1. Only music is stereo, with its channels interleaved.
 using Samples = std::vector<float>;
@@ -31,6 +33,9 @@ void SetLoudness(Samples& samples, double decibels);
 void TrimEnd(Samples& samples);
 // The same at both ends.
 void Trim(Samples& samples);
+// Lowers the `length` samples before `end` to silence along half a cosine, so that a sound stopped short dies away
+// instead of clicking.
+void FadeOut(Samples& samples, size_t end, size_t length);
 // Adds `part` to `whole` from sample `start` on, lengthening `whole` if need be.
 void MixInto(Samples& whole, const Samples& part, size_t start, double gain);
 // A loop of `length` samples, in which whatever rang on past the end sounds under the beginning.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <utility>
 
 #include "baker/sound/studio.h"
 
@@ -11,6 +12,14 @@ namespace {
 
 constexpr double kEnglishPace = 0.92;
 constexpr double kKoreanWordsPerMinute = 150;
+// The voices stop their last vowel dead, and at times the last of a sentence within a line.
+constexpr double kRelease = 0.08;
+// Within a line, shorter silences are the closures of consonants.
+constexpr double kShortestPause = 0.15;
+constexpr double kPauseDecibels = -40;
+// What the voice falls from within 10 ms is a stop, not a decay.
+constexpr double kAbruptDecibels = -30;
+constexpr double kPauseBlock = 0.005;
 
 // A woman's voice without the echo, breath and roughness of the stock ones, which blur Korean consonants. Korean has no
 // word stress, so all syllables are about equally long and strong.
@@ -35,10 +44,36 @@ stressAmp 19 19 20 20 20 20 21 21
 consonants 115 115
 )";
 
+// A pause is a run of quiet blocks. Where the voice stops dead before one, as both do at the end of some sentences, it
+// dies away instead.
+void EaseIntoPauses(Samples& samples) {
+  const double quiet = Peak(samples) * FromDecibels(kPauseDecibels);
+  const double abrupt = Peak(samples) * FromDecibels(kAbruptDecibels);
+  const size_t block = FramesOf(kPauseBlock), shortest = FramesOf(kShortestPause) / block;
+  const size_t release = FramesOf(kRelease);
+  size_t quietBlocks = 0, sounding = 0;
+  double before = 0, last = 0;
+  for (size_t start = 0; start + block <= samples.size(); start += block) {
+    double power = 0;
+    for (size_t i = start; i < start + block; ++i) power += samples[i] * samples[i] / block;
+    const double level = std::sqrt(power);
+    if (level > quiet) {
+      if (quietBlocks >= shortest) sounding = start;
+      quietBlocks = 0;
+      before = std::exchange(last, level);
+    } else if (++quietBlocks == shortest && std::max(before, last) > abrupt) {
+      const size_t pause = start + block - shortest * block;
+      FadeOut(samples, pause, std::min(release, pause - sounding));
+    }
+  }
+}
+
 Samples ReadSpeech(const Studio& studio, const Path& file) {
   // Drops the rumble, and lifts the band that tells consonants apart for small loudspeakers.
   Samples samples = studio.Read(file, 1, {"highpass", "110", "equalizer", "3000", "1q", "2"});
   Trim(samples);
+  EaseIntoPauses(samples);
+  FadeOut(samples, samples.size(), FramesOf(kRelease));
   return samples;
 }
 
