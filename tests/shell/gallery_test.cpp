@@ -144,6 +144,21 @@ TEST_P(GalleryAtShape, ShowsEveryScreenAroundTheDishes) {
   }
   Shoot("pause");
 
+  // From here on in Korean.
+  Tap("yes");
+  WaitForScene(kPackageMainScene);
+  WaitUntil([] { return !Shows("blindObj"); });
+  for (const char* tap : {"settings", "한국어", "Yes"}) Tap(tap);
+  WaitFor("title_ko");
+  WaitUntil([] { return !Shows("IntroImg"); });
+  Wait(2s);
+  Shoot("menu_ko");
+  Tap("settings");
+  Shoot("settings_ko");
+  PressBack();
+  PressBack();
+  Shoot("quit_alert_ko");
+
   ServeAnswer(kInit, PackageAnswer());
   Start(kPackageAppId, kPackageMainScene);
   Wait(5s);
@@ -157,13 +172,16 @@ TEST_P(GalleryAtShape, ShowsEveryScreenAroundTheDishes) {
   PressBack();
 
   Start(kPackageAppId, kPackageMainScene);
-  Wait(5s);
+  Wait(1.5s);
+  Shoot("title");
+  Wait(3s);
   Shoot("review");
 
   _setup.serviceUrl = _server.Url("/gone");
   _server.Serve(kInit, {.status = 500});
   Start(kPackageAppId, kPackageMainScene);
-  WaitFor("Network connection has failed.\nGame will be closed.");
+  WaitFor("msg");
+  Wait(5s);
   Shoot("network_alert");
 
   _setup.serviceUrl = "";
