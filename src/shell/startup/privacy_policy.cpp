@@ -72,6 +72,7 @@ void PrivacyPolicyPopup::SetOkActive(bool is_active) {
   btnOk->Get<Button>()->interactable = is_active;
   btnOk->Child("lit")->SetActive(is_active);
   btnOk->Child("okText")->SetColor(is_active ? activeTextColor : inactiveTextColor);
+  btnOk->Child("sign")->SetColor(is_active ? kWhite : inactiveTextColor.WithAlpha(0.5F));
 }
 
 void PrivacyPolicyPopup::OpenURL(const std::string& address) const { Bridge().open_webView(address); }
