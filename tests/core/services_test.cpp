@@ -58,7 +58,7 @@ TEST_F(Core, AnAlertGrowsWithItsMessageAndAnswersOnce) {
   alert->setAlert(MyString.MSG_Network_Fail, MyString.Yes, MyString.No);
   alert->alertEvent = [this](int button) { notes.push_back(std::to_string(button)); };
   const Obj box = alert->Owner()->Child("Bg");
-  EXPECT_EQ(box->Get<Image>()->size.y, box->Child("msg")->Get<Text>()->PreferredHeight() + 180);
+  EXPECT_EQ(box->Get<Image>()->size.y, box->Child("msg")->Get<Text>()->PreferredHeight() + 220);
   Wait(0.5s);
   Tap({20, 20});
   EXPECT_TRUE(Input::IsOverWidget());

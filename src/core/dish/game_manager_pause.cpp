@@ -64,6 +64,8 @@ void GameManager::ShowPopup(PopupState state) {
   const Obj popup = Instantiate("default/Prefabs/YesNoPopup", canvas);
   popup->Get<YesOrNo>()->Setting(this);
   popup->position = kDesignCentre;
+  // The dish is stretched to the window, but its words and pictures keep their shapes.
+  if (World::Get().screen.isStretched) popup->scale = Vec2{1 / Util::GetScreenScale().x, 1};
 }
 
 }  // namespace dalomi

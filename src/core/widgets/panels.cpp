@@ -10,8 +10,8 @@ constexpr float kBoxWidth = 530;
 constexpr float kLowestBox = 200;
 constexpr Vec2 kMessageSize{450, 500};
 constexpr float kMargin = 40;
-constexpr float kButtonHeight = 60;
-constexpr float kButtonY = 50;
+constexpr float kButtonHeight = 100;
+constexpr float kButtonY = 74;
 constexpr float kButtonSpread = 125;
 constexpr float kConfirmPadding = 160;
 // What a scene that is not stretched shows at 20:9.

@@ -12,11 +12,11 @@ namespace dalomi {
 namespace {
 
 constexpr float FORM_WIDTH_MIN = 660;
-constexpr float FORM_PADDING = 47;
-constexpr float TEXT_PADDING = 94;
+constexpr float FORM_PADDING = 40;
+constexpr float TEXT_PADDING = 110;
 // The room that a label keeps free after its text, and where the middle of a row's button lies from the row's end.
 constexpr float kLabelMargin = 56;
-constexpr float kReadInset = 68;
+constexpr float kReadInset = 78;
 
 constexpr Color activeTextColor{73 / 255.0F, 42 / 255.0F, 21 / 255.0F, 1};
 constexpr Color inactiveTextColor{129 / 255.0F, 129 / 255.0F, 129 / 255.0F, 1};
@@ -72,6 +72,7 @@ void PrivacyPolicyPopup::SetOkActive(bool is_active) {
   btnOk->Get<Button>()->interactable = is_active;
   btnOk->Child("lit")->SetActive(is_active);
   btnOk->Child("okText")->SetColor(is_active ? activeTextColor : inactiveTextColor);
+  btnOk->Child("sign")->SetColor(is_active ? kWhite : inactiveTextColor.WithAlpha(0.5F));
 }
 
 void PrivacyPolicyPopup::OpenURL(const std::string& address) const { Bridge().open_webView(address); }

@@ -10,13 +10,15 @@ namespace {
 constexpr Vec2 kSmallestInside{420, 160};
 constexpr float kMargin = 34;
 constexpr float kTitleHeight = 56;
+// The go button straddles the frame's lower edge and reaches this far up into it.
+constexpr float kButtonReach = 74;
 // However large the picture, the buttons stay on a 4:3 screen.
 constexpr Vec2 kFarthestCorner{430, 312};
 
 void LayOut(Obj layer, Vec2 picture_size, bool has_title, bool has_button) {
   const Vec2 inside = glm::max(picture_size, kSmallestInside);
   const float above = kMargin + (has_title ? kTitleHeight : 0);
-  const float below = has_button ? 2 * kMargin : kMargin;
+  const float below = has_button ? kButtonReach + kMargin / 2 : kMargin;
   const Vec2 frame = inside + Vec2{2 * kMargin, above + below};
   const Vec2 corner = glm::min(frame / 2.0F - 8.0F, kFarthestCorner);
   layer->Child("frame")->Get<Image>()->size = frame;
