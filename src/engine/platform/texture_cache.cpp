@@ -66,6 +66,8 @@ TextureCache::PageCopy& TextureCache::Want(const std::shared_ptr<const Page>& pa
     // Decoding takes about twice a page's memory. One page at a time keeps that from adding up when a stage starts.
     static std::mutex one_at_a_time;
     const std::lock_guard lock(one_at_a_time);
+    // The heap grows most while a page is decoded, so the gaps it has then go back to the system first.
+    malloc_trim(0);
     Pixels pixels = page->decode(scale);
     WarmMemory(pixels.data.size() * sizeof(Rgba));
     return pixels;
