@@ -53,6 +53,23 @@ TEST_F(Drawing, MasksShowInsideSpritesAndHideOutsideOnes) {
   EXPECT_THAT(At(175, 100), Looks(kBlue));
 }
 
+// Masking draws aside on pictures that cover only the area masked, so they must grow with it.
+TEST_F(Drawing, AMaskedAreaThatGrowsIsDrawnWhole) {
+  const Obj inside = NewSprite("inside", Square(kRed), nullptr, {300, 200});
+  inside->Get<SpriteRenderer>()->masking = Masking::Inside;
+  const Obj mask = NewObject("mask");
+  mask->Add<SpriteMask>()->sprite = Square(kWhite);
+  mask->position = {300, 200};
+  mask->SetScale(100);
+  EXPECT_THAT(At(300, 200), Looks(kRed));
+  inside->SetScale(400);
+  mask->position = {400, 200};
+  mask->SetScale(400);
+  for (const auto& [x, y, color] :
+       {std::tuple{120, 30, kBlack}, {220, 30, kRed}, {480, 380, kRed}, {550, 200, kBlack}, {300, 200, kRed}})
+    EXPECT_THAT(At(x, y), Looks(color)) << x << ", " << y;
+}
+
 TEST_F(Drawing, ErasingUncoversWhatLiesBelow) {
   NewSprite("flesh", Square(kBlue), nullptr, {100, 100});
   const TextureRef strokes = NewRenderTexture(100, 100);

@@ -18,6 +18,9 @@ int StepPacer::StepsDue(Clock::time_point now) {
 }
 
 void RunGameLoop(World& world, Window& window) {
+  // The empty world, in its background colour, is shown before the first scene is built and the sound device opened,
+  // so the window is not left blank while they load.
+  window.Present(world);
   Mixer mixer;
   StepPacer pacer(StepPacer::Clock::now());
   while (!world.HasQuit()) {

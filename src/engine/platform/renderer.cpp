@@ -5,6 +5,9 @@
 namespace dalomi {
 namespace {
 
+// Scratch pictures grow in steps of this many pixels.
+constexpr int kScratchStep = 64;
+
 SDL_BlendMode Blending(SDL_BlendFactor source, SDL_BlendFactor target) {
   return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
 }
@@ -93,7 +96,7 @@ void Renderer::DrawPlain(Items items, SDL_BlendMode blend) {
     _batchBlend = own_blend;
     _batchClip = clip;
     for (const auto& vertex : _list.VerticesOf(item)) {
-      const Vec2 at = _toPixels * vertex.at;
+      const Vec2 at = _toPixels * vertex.at - _targetCorner;
       const Vec2 uv = item.page ? vertex.uv / item.page->size : vertex.uv;
       _batch.push_back({{at.x, at.y}, ToSdl(vertex.color), {uv.x, uv.y}});
     }
@@ -103,7 +106,7 @@ void Renderer::DrawPlain(Items items, SDL_BlendMode blend) {
 
 void Renderer::Flush() {
   if (_batch.empty()) return;
-  const SDL_Rect clip = ToSdl(_batchClip);
+  const SDL_Rect clip = ToSdl({_batchClip.min - _targetCorner, _batchClip.max - _targetCorner});
   SDL_RenderSetClipRect(_renderer, _batchClip == Rect{{0, 0}, _windowSize} ? nullptr : &clip);
   _batchTexture ? SDL_SetTextureBlendMode(_batchTexture, _batchBlend)
                 : SDL_SetRenderDrawBlendMode(_renderer, _batchBlend);
@@ -111,21 +114,28 @@ void Renderer::Flush() {
   _batch.clear();
 }
 
+// A scratch picture grows to the largest area masked so far, and is drawn to as if that area were the window.
 void Renderer::BeginScratch(GpuTexture& scratch, const SDL_Rect& area) {
-  if (!scratch) {
+  int width = 0;
+  int height = 0;
+  if (scratch) SDL_QueryTexture(scratch.get(), nullptr, nullptr, &width, &height);
+  if (width < area.w || height < area.h) {
+    const auto rounded = [](int side) { return (side + kScratchStep - 1) / kScratchStep * kScratchStep; };
     scratch.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                    static_cast<int>(_windowSize.x), static_cast<int>(_windowSize.y)));
+                                    rounded(std::max(width, area.w)), rounded(std::max(height, area.h))));
   }
   SDL_SetRenderTarget(_renderer, scratch.get());
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-  SDL_RenderFillRect(_renderer, &area);
+  const SDL_Rect drawn{0, 0, area.w, area.h};
+  SDL_RenderFillRect(_renderer, &drawn);
 }
 
 void Renderer::Lay(const GpuTexture& scratch, const SDL_Rect& area, SDL_BlendMode blend) {
+  const SDL_Rect drawn{0, 0, area.w, area.h};
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetTextureBlendMode(scratch.get(), blend);
-  SDL_RenderCopy(_renderer, scratch.get(), &area, &area);
+  SDL_RenderCopy(_renderer, scratch.get(), &drawn, &area);
 }
 
 void Renderer::DrawMasked(Items items) {
@@ -138,14 +148,17 @@ void Renderer::DrawMasked(Items items) {
   for (const DrawList::Item& item : items) bounds = bounds.Union(PixelBounds(item).Overlap(_viewport));
   if (bounds.IsEmpty()) return;
   const SDL_Rect area = ToSdl(bounds);
+  const SDL_Rect scratch_area{0, 0, area.w, area.h};
 
+  _targetCorner = Vec2(area.x, area.y);
   BeginScratch(_maskScratch, area);
   DrawPlain(_list.Masks(), Over());
   BeginScratch(_maskedScratch, area);
   DrawPlain(items, Over());
-  Lay(_maskScratch, area,
+  Lay(_maskScratch, scratch_area,
       Blending(SDL_BLENDFACTOR_ZERO, is_inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
   SDL_SetRenderTarget(_renderer, nullptr);
+  _targetCorner = Vec2(0, 0);
   Lay(_maskedScratch, area, Over());
 }
 

@@ -45,6 +45,8 @@ class Renderer {
   SDL_BlendMode _batchBlend = SDL_BLENDMODE_NONE;
   Rect _batchClip;
 
+  // Where the picture drawn to lies in the window: a scratch picture covers only the area masked.
+  Vec2 _targetCorner{0, 0};
   GpuTexture _maskedScratch{nullptr, &SDL_DestroyTexture};
   GpuTexture _maskScratch{nullptr, &SDL_DestroyTexture};
 };
