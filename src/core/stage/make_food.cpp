@@ -122,6 +122,7 @@ Obj MakeFood::NewArrow(int num, Vec2 position, float angle) {
 }
 
 void MakeFood::Sparkle(Vec2 size, Vec2 position, int sprite, bool cyan) {
+  PlayEffect("eff_success");
   Game()._blingBling->Owner()->SetActive(true);
   Game()._blingBling->playBlingBling(size, position, sprite, cyan);
 }

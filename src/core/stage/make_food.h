@@ -77,7 +77,7 @@ class MakeFood : public Behaviour {
 
   // The large correct-answer burst, with its sound.
   void Burst(Vec2 position, int sprite = 0) { Game().ShowRightParticle(position, false, false, sprite, false); }
-  // The scene sparkle, over an area around a point.
+  // The success sound, and the scene sparkle over an area around a point.
   void Sparkle(Vec2 size, Vec2 position, int sprite = 0, bool cyan = false);
   void RevealCard(int card) { StartRoutine(Game().ShowCard(card)); }
 

@@ -56,7 +56,6 @@ bool Boil_FishBread::IsNear(Obj object) const {
 }
 
 void Boil_FishBread::Praise(bool laughs) {
-  PlayEffect("eff_success");
   Sparkle({400, 300}, _fishBreadGrill->position, 1);
   CompleteAction(false, laughs ? Laugh() : "", false, 2, 1s);
 }

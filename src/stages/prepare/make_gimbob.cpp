@@ -203,7 +203,6 @@ Routine MakeGimbob::RollUp() {
   Tween::Scale(_wrapper->Child("ends"), kPixelsPerUnit, 2s);
   co_await Tween::MoveY(_wrapper, FromTop(0, 250).y, 2.5s);
   Sparkle({350, 350}, _erasePanel->position);
-  PlayEffect("eff_success");
   StopRoutine("Rolling");
   Cheer();
   FinishSubStep();

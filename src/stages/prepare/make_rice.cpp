@@ -62,10 +62,7 @@ void MakeRice::CompleteAction(bool endGame, const std::string& subSound, bool su
   Invoke("NextStage", 1.5s, [this] { NextStage(); });
 }
 
-void MakeRice::Celebrate() {
-  Sparkle({300, 300}, Basin()->position);
-  PlayEffect("eff_success");
-}
+void MakeRice::Celebrate() { Sparkle({300, 300}, Basin()->position); }
 
 void MakeRice::touchMoved() {
   if (!IsFollowingTouch()) return;

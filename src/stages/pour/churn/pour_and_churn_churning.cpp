@@ -167,7 +167,7 @@ void PourAndChurn::FinishChurn(float angle) {
   Tween::Fade(Contents(kLiquid), 0, 0.5s);
   if (_play.hidesFirstMix) Contents(kFirstMix)->SetActive(false);
   FadeAway(_material, 0.5s);
-  Celebrate(kWideSparkle, kMixingPoint);
+  Sparkle(kWideSparkle, kMixingPoint);
   if (!Step().nextMixes.empty()) StartNextMixture(angle);
   Wobble({_sourcesPanel->Children().back()}, Game()._shakeScale - 1);
   CompleteWithLaugh();

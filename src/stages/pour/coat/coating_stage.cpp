@@ -12,7 +12,6 @@ constexpr Seconds kBounceTime = 1.05s;
 
 void CoatingStage::CelebrateStep(Vec2 size, int sprite) {
   Cheer();
-  PlayEffect("eff_success");
   Sparkle(size, Tray()->position, sprite);
 }
 
