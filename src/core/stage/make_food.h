@@ -75,6 +75,8 @@ class MakeFood : public Behaviour {
   // A shown hint arrow in the panel, at its design size.
   Obj NewArrow(int num, Vec2 position, float angle = 0);
 
+  // The character's animation 2 with the rotating praise, looped for good if `endGame`.
+  void Cheer(bool endGame = false) { CompleteAction(endGame, "", false, 2, 1s); }
   // The large correct-answer burst, with its sound.
   void Burst(Vec2 position, int sprite = 0) { Game().ShowRightParticle(position, false, false, sprite, false); }
   // The success sound, and the scene sparkle over an area around a point.

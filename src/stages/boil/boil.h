@@ -133,7 +133,6 @@ class Boil : public MakeFood {
   void HoldWaterPot();
   void ReleaseWaterPot();
   void NextStage();
-  void Cheer(bool endGame);
   bool IsNearJug() const;
   void HoldJug();
   void WaterAction(bool pours);

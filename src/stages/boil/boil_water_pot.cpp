@@ -69,8 +69,6 @@ void Boil::ReleaseWaterPot() {
   if (_pickedTempObj) StartRoutine(PutNoodlesDown());
 }
 
-void Boil::Cheer(bool endGame) { CompleteAction(endGame, "", false, 2, 1s); }
-
 void Boil::NextStage() {
   _isBeginTouch = false;
   if (WaterStep() == (_waterRecipe.kind == Kind::Noodles ? WaterPotStep::Strain : WaterPotStep::TurnOff)) {

@@ -321,7 +321,7 @@ void MakeRice::FinishCooking() {
     heap->SetActive(true);
     Tween::Scale(heap, kPixelsPerUnit, 0.35s).Ease(OutBack);
   });
-  CompleteAction(true, "", false, 2, 1s);
+  Cheer(true);
   Game().EndGame(true);
 }
 

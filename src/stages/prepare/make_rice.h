@@ -29,7 +29,7 @@ class MakeRice : public TouchFollowingStage {
   Obj Pile() const { return _sourcePanel->Child(0); }
   std::array<Obj, 2> WaterLayers() const { return {_riceSpr->Child(0), _riceSpr->Child(1)}; }
   void NextStage();
-  void FinishSubStep() { CompleteAction(false, "", false, 2, 1s); }
+  void FinishSubStep() { Cheer(); }
   void Celebrate();
 
   void OfferBowl();

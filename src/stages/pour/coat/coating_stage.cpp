@@ -16,7 +16,7 @@ void CoatingStage::CelebrateStep(Vec2 size, int sprite) {
 }
 
 void CoatingStage::Finish() {
-  CompleteAction(true, "", false, 2, 1s);
+  Cheer(true);
   Game().EndGame(true);
 }
 
