@@ -24,6 +24,11 @@ class MakeRice : public TouchFollowingStage {
   // Values of `_animateState`. Those of the bowl and the pot are the names of their animations.
   enum State { kResting = 1, kWorking, kPotIdle, kPotHeld };
 
+  // The basin's and the pot's gauge.
+  static constexpr std::array<Vec2, 3> kGauge = {FromTop(826, 654), FromTop(826, 654), FromTop(565, 654)};
+  static constexpr float kGaugeStep = 0.004F;
+  static Sprite PotBackdrop();
+
   Style CurrentStyle() const { return static_cast<Style>(Game()._makeRiceStyle.at(_gameSubStep)); }
   Obj Basin() const { return Panel()->Child(1); }
   Obj Pile() const { return _sourcePanel->Child(0); }
