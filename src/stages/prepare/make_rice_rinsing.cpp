@@ -12,11 +12,7 @@ void MakeRice::OfferStirring() {
   Game().NarrPlay(0s);
   UnlockTouches();
   MakeGaugeBar(kGauge, StageSprite("9_icon"));
-  _arrowSpr = NewArrow(1, FromTop(820, 375));
-  _arrowSpr->scale.x *= -1;
-  _arrowSpr->SetAlpha(0);
-  Tween::Fade(_arrowSpr, 1, 1s);
-  Tween::Rotate(_arrowSpr, 360, 2s, Turn::Full).Ease(Linear).Loops(kForever);
+  _arrowSpr = NewStirArrow(FromTop(820, 375), 1s);
 }
 
 void MakeRice::StartStirring() {

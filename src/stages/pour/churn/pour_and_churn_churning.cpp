@@ -39,13 +39,7 @@ void PourAndChurn::SetOutChurn() {
 
 Routine PourAndChurn::HintAction() {
   co_await 3s;
-  if (!_arrowSpr) {
-    _arrowSpr = NewArrow(1, _bowl->position);
-    _arrowSpr->scale.x *= -1;
-    _arrowSpr->SetAlpha(0);
-    Tween::Fade(_arrowSpr, 1, 2s);
-    Tween::Rotate(_arrowSpr, 360, 2s, Turn::Full).Ease(Linear).Loops(kForever);
-  }
+  if (!_arrowSpr) _arrowSpr = NewStirArrow(_bowl->position, 2s);
   _arrowSpr->SetActive(true);
 }
 
