@@ -30,7 +30,6 @@ struct Constants {
     static std::string Base_Url() { return contentHost + "/zozuradare/AssetBundles/"; }
     static std::string getUrl(const std::string& url) { return Base_Url() + url; }
     static std::string Atlas_Url() { return getUrl("atlas/atlas"); }
-    static std::string Sound_Url() { return getUrl("sound/sound"); }
   };
 
   static std::string GetPrivacyURL();

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <span>
 
 #include "core/app/app_info.h"
 #include "core/app/promotion_records.h"
@@ -61,7 +60,6 @@ class Util : public Behaviour {
   void EffectNarrSetting(const std::string& foodkind);
   void CreateBgm(int gameNum);
 
-  static Vec2 GetDesignSize() { return kDesignSize; }
   // The sideways stretch that fits the 16:9 layout to the screen.
   static Vec2 GetScreenScale();
   static Vec2 GetTouchPosition() { return Input::Position(); }
@@ -86,7 +84,6 @@ class Util : public Behaviour {
       std::swap(items[first], items[Random::Int(0, count)]);
     }
   }
-  static void ParticleSuffle(std::span<Vec2> points) { Shuffle(points); }
 
   // makeGameObj calls the callback one frame later, whatever becomes of the scene.
   void setFinishMakeGameEvent(std::function<void()> call) { _finishMakeGame = std::move(call); }

@@ -15,7 +15,6 @@ class MySkeleton : public Behaviour {
   void fadeTo(float alpha, Seconds duration);
   // Reaches the skeleton only straight after creation, or through a later fade.
   void setFirstAlpha(float a) { firstAlpha = _startAlpha = _curAlpha = a; }
-  float getAlpha() const { return _curAlpha; }
 
   float firstAlpha = 1;
 

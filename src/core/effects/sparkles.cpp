@@ -19,7 +19,7 @@ float Jitter() { return static_cast<float>(Random::Int(-1, 2)) / 10; }
 // Eight ways out from a centre, in a random order.
 class Spokes {
  public:
-  Spokes() { Util::ParticleSuffle(_directions); }
+  Spokes() { Util::Shuffle(_directions); }
 
   Vec2 Target(int piece, Vec2 spread) const {
     return (_directions[piece % 8] + Vec2{Jitter(), Jitter()}) * spread * 0.9F;

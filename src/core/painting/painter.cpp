@@ -117,11 +117,6 @@ void Painter::SetSourceTex(TextureRef texture) {
     material->SetTexture("_SourceTex", m_sourceTex);
 }
 
-void Painter::SetRenderTexture(TextureRef texture) {
-  m_rt = std::move(texture);
-  if (canvasMat) canvasMat->SetTexture("_RenderTex", m_rt);
-}
-
 void Painter::SetRenderTexture2(TextureRef texture) {
   m_rt2 = std::move(texture);
   if (canvasMat2) canvasMat2->SetTexture("_RenderTex", m_rt2);

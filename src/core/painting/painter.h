@@ -29,13 +29,10 @@ class Painter : public Behaviour {
   static constexpr int kRoundPenSize = 100;
 
   void Init();
-  bool isInited() const { return m_inited; }
-  bool isErase() const { return m_isEraser; }
   void SetErase(bool erase);
   const TextureRef& sourceTex() const { return m_sourceTex; }
   void SetSourceTex(TextureRef texture);
   const TextureRef& renderTexture() const { return m_rt; }
-  void SetRenderTexture(TextureRef texture);
   const TextureRef& renderTexture2() const { return m_rt2; }
   void SetRenderTexture2(TextureRef texture);
   Vec2 CanvasSize() const { return Vec2(m_renderTexWidth, m_renderTexHeight); }

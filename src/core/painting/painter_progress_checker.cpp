@@ -57,21 +57,6 @@ void PainterProgressChecker::ClickDraw(Vec2 point, bool isReverse) {
   std::erase_if(from, is_near);
 }
 
-void PainterProgressChecker::SetDataByTexture(const Texture& texture, const Texture& penTexture, float brushScale,
-                                              std::uint8_t minAlpha) {
-  const glm::ivec2 grid(penTexture.Size() * brushScale * 0.25F);
-  const glm::ivec2 size(texture.Size());
-  checkData.checkPoints.clear();
-  for (int y = 0; y < size.y; y += std::max(grid.y, 1)) {
-    for (int x = 0; x < size.x; x += std::max(grid.x, 1)) {
-      const Vec2 uv = (Vec2(x, size.y - 1 - y) + 0.5F) / texture.Size();
-      if (texture.GetPixels().Sample(uv).a * 255 <= minAlpha) continue;
-      checkData.checkPoints.push_back(Vec2(x - size.x / 2, y - size.y / 2) / kPixelsPerUnit);
-    }
-  }
-  Reset();
-}
-
 void PaintAt(Obj erase_panel, Vec2 world_point) {
   erase_panel->Get<Painter>()->Drawing(world_point);
   erase_panel->Get<PainterProgressChecker>()->Drawing(world_point);

@@ -25,8 +25,6 @@ class PainterProgressChecker : public Behaviour {
   void Reset();
   // Takes away the points around one place or, in reverse, brings back those taken that way.
   void ClickDraw(Vec2 point, bool isReverse);
-  // New check data: the picture's opaque pixels, a quarter of a pen stamp apart.
-  void SetDataByTexture(const Texture& texture, const Texture& penTexture, float brushScale, std::uint8_t minAlpha);
 
   PainterCheckData checkData;
   // When false, swept points leave the check data itself.

@@ -121,7 +121,17 @@ Obj MakeFood::NewArrow(int num, Vec2 position, float angle) {
   return arrow;
 }
 
+Obj MakeFood::NewStirArrow(Vec2 position, Seconds fade_in) {
+  const Obj arrow = NewArrow(1, position);
+  arrow->scale.x *= -1;
+  arrow->SetAlpha(0);
+  Tween::Fade(arrow, 1, fade_in);
+  Tween::Rotate(arrow, 360, 2s, Turn::Full).Ease(Linear).Loops(kForever);
+  return arrow;
+}
+
 void MakeFood::Sparkle(Vec2 size, Vec2 position, int sprite, bool cyan) {
+  PlayEffect("eff_success");
   Game()._blingBling->Owner()->SetActive(true);
   Game()._blingBling->playBlingBling(size, position, sprite, cyan);
 }

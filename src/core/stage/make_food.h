@@ -74,10 +74,14 @@ class MakeFood : public Behaviour {
   Routine HintBounce(Obj t);
   // A shown hint arrow in the panel, at its design size.
   Obj NewArrow(int num, Vec2 position, float angle = 0);
+  // The arrow that circles over a bowl to ask for stirring: it fades in, then turns for ever.
+  Obj NewStirArrow(Vec2 position, Seconds fade_in);
 
+  // The character's animation 2 with the rotating praise, looped for good if `endGame`.
+  void Cheer(bool endGame = false) { CompleteAction(endGame, "", false, 2, 1s); }
   // The large correct-answer burst, with its sound.
   void Burst(Vec2 position, int sprite = 0) { Game().ShowRightParticle(position, false, false, sprite, false); }
-  // The scene sparkle, over an area around a point.
+  // The success sound, and the scene sparkle over an area around a point.
   void Sparkle(Vec2 size, Vec2 position, int sprite = 0, bool cyan = false);
   void RevealCard(int card) { StartRoutine(Game().ShowCard(card)); }
 

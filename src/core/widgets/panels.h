@@ -17,7 +17,6 @@ class MyAlert : public Behaviour {
   void setAlert(const std::string& msgStr, const std::string& leftStr, const std::string& rightStr);
   void setAlert(float scale, Vec2 bgPos, const std::string& msgStr, const std::string& leftStr,
                 const std::string& rightStr);
-  void onClickLeftBtn() { Answer(kLeft); }
   void onClickRightBtn() { Answer(kRight); }
 
   std::function<void(int)> alertEvent;

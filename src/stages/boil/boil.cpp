@@ -49,10 +49,7 @@ void Boil::TurnBrothInto(const std::string& name, Seconds time) {
   After(time, [before] { Destroy(before); });
 }
 
-void Boil::Celebrate(Vec2 size, float rise, int sprite) {
-  PlayEffect("eff_success");
-  Sparkle(size, kPotCentre + Vec2{0, rise}, sprite);
-}
+void Boil::Celebrate(Vec2 size, float rise, int sprite) { Sparkle(size, kPotCentre + Vec2{0, rise}, sprite); }
 
 void Boil::CelebrateInPot() { _recipe.hasWideSparkle ? Celebrate({600, 450}, 50, 0) : Celebrate(); }
 

@@ -29,6 +29,8 @@ class Boil : public MakeFood {
   static constexpr float PICKDISTANCE = 100;
   static constexpr float COLLECTAREA = 190;
   static constexpr float kToolArea = 290;
+  // How near the finger must come to the noodles in the water pot, and the strainer to them.
+  static constexpr float kNoodleReach = 200;
   static constexpr int PICKLAYERORDER = 100;
   static constexpr int kSourceOrder = 4;
   static constexpr int kPieceOrder = 10;
@@ -133,13 +135,14 @@ class Boil : public MakeFood {
   void HoldWaterPot();
   void ReleaseWaterPot();
   void NextStage();
-  void Cheer(bool endGame);
   bool IsNearJug() const;
   void HoldJug();
   void WaterAction(bool pours);
   Routine OfferKnob();
   void FireAction(bool turns_on);
   void FireLit();
+
+  // boil_water_pot_food.cpp
   Routine OfferFood();
   Routine CookFood();
   Routine SoftenNoodles();

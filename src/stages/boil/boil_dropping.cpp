@@ -143,7 +143,7 @@ void Boil::DropFromTray() {
   Burst(TouchPos());
   if (++_MaterialSuccessCnt < std::ssize(Step().tray)) return;
   CloseStep();
-  CompleteAction(false, "", false, 2, 1s);
+  Cheer();
 }
 
 Routine Boil::TapEgg() {
@@ -190,7 +190,7 @@ void Boil::SuccessAction() {
   _pieces->SetActive(false);
   _omelette->Child("raw")->SetActive(false);
   _omelette->Child("cooked")->Get<Skeleton>()->PlayAfresh(1, "fold", false).OnComplete([this] {
-    _fireAnimation->PlayAfresh(3, "3", false).OnComplete([this] { CompleteAction(true, "", false, 2, 1s); });
+    _fireAnimation->PlayAfresh(3, "3", false).OnComplete([this] { Cheer(true); });
   });
 }
 

@@ -56,7 +56,6 @@ bool Boil_FishBread::IsNear(Obj object) const {
 }
 
 void Boil_FishBread::Praise(bool laughs) {
-  PlayEffect("eff_success");
   Sparkle({400, 300}, _fishBreadGrill->position, 1);
   CompleteAction(false, laughs ? Laugh() : "", false, 2, 1s);
 }
@@ -209,7 +208,7 @@ Routine Boil_FishBread::Finish() {
   PlayEffect("eff_card_touchdown");
   _fireAnimation->PlayAfresh(3, "3", false);
   co_await 1s;
-  CompleteAction(true, "", false, 2, 1s);
+  Cheer(true);
   Game().EndGame(true);
   RevealCard(StageNumber() - 1);
   co_await 2s;

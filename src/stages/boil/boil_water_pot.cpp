@@ -1,4 +1,5 @@
-// The water pot: fill it, light the fire, boil an egg or noodles, turn the fire off, and strain the noodles.
+// The water pot: fill it, light the fire, boil an egg or noodles, turn the fire off, and strain the noodles. The food
+// and the strainer are in boil_water_pot_food.cpp.
 
 #include "stages/boil/boil.h"
 
@@ -10,13 +11,9 @@ using Kind = WaterPotRecipe::Kind;
 constexpr float WATERPOTCOLLECTDISTANCE = 300;
 constexpr float BUTTONCOLLECTDISTANCE = 70;
 constexpr float kKnobReach = 50;
-constexpr float kNoodleReach = 200;
 constexpr float kFullWater = 98;
 constexpr float kSloshingWater = 80;
-constexpr int kCarriedOrder = 150;
 constexpr Vec2 kWaterSparkle{350, 350};
-constexpr Vec2 kStrainerPlace = FromTop(1138, 644);
-constexpr Vec2 kStrainerAway{1436, -178};
 
 }  // namespace
 
@@ -68,8 +65,6 @@ void Boil::ReleaseWaterPot() {
   if (WaterStep() == WaterPotStep::Light) FireAction(false);
   if (_pickedTempObj) StartRoutine(PutNoodlesDown());
 }
-
-void Boil::Cheer(bool endGame) { CompleteAction(endGame, "", false, 2, 1s); }
 
 void Boil::NextStage() {
   _isBeginTouch = false;
@@ -152,149 +147,6 @@ void Boil::FireLit() {
   _fireAnimation->PlayAfresh(2, "2", true);
   StartBoiling();
   Cheer(false);
-}
-
-Routine Boil::OfferFood() {
-  _food->SetActive(true);
-  co_await Tween::Fade(_food->Child(0), 1, 1s);
-  Tween::PunchScale(_food, {10, 10}, 1s, 1, 0).Loops(kForever);
-  UnlockTouches();
-  while (_food->tag != "Finish") {
-    PlayEffect("eff_1_1");
-    co_await Timer(1s);
-  }
-}
-
-Routine Boil::CookFood() {
-  const bool is_egg = _waterRecipe.kind == Kind::Egg;
-  _food->tag = "Finish";
-  PlayEffect("eff_3_3");
-  Tween::Kill(_food);
-  Tween::Scale(_food, 100, 0.1s);
-  Game()._mainCharacter->PlayAfresh(3, "3", true);
-  const auto burst = [this] { Burst(_food->position); };
-  const Seconds gap = is_egg ? 2s : 2.5s;
-  NewSequence()
-      .Wait(gap)
-      .Call(burst)
-      .Wait(gap)
-      .Call(burst)
-      .Call([] { PlayEffect("eff_fleni_fb_9"); })
-      .Wait(2s)
-      .Call(burst);
-  Invoke("BoilComplete", is_egg ? 5s : 7s, [this] { BoilComplete(); });
-  co_await Tween::MoveY(_food, _food->position.y - _waterRecipe.fall + Util::getInstance()._bannerHeight, 1.4s);
-
-  if (is_egg) {
-    _food->Child(0)->SetOrder(kPieceOrder);
-    Simmer(_food);
-    StartRoutine(Drift(_food), kMotion);
-  } else if (_waterRecipe.kind == Kind::Noodles) {
-    co_await SoftenNoodles();
-  } else {
-    Tween::Fade(_food->Child(0), 0, 1s);
-    for (const Obj piece : _food->Child(1)->Children()) StartRoutine(SoftenPiece(piece));
-  }
-}
-
-Routine Boil::SoftenNoodles() {
-  for (int state = 1; state < _food->ChildCount(); ++state) {
-    const Seconds time(1.25F - 0.25F * static_cast<float>(state));
-    Tween::Fade(_food->Child(state - 1), 0, time);
-    co_await Tween::Fade(_food->Child(state), 1, time);
-  }
-  Simmer(_food->Child("cooked"));
-}
-
-Routine Boil::SoftenPiece(Obj piece) {
-  Simmer(piece);
-  co_await Tween::Fade(Coat(piece, 0), 1, 1s);
-  Coat(piece, 1)->SetAlpha(1);
-  Tween::Fade(Coat(piece, 0), 0, 6s);
-}
-
-void Boil::Simmer(Obj food) {
-  constexpr float kSimmerBob = 30;
-  MakeBuoyant(food, Collider::Shape::OfSprite(food->GetInChildren<SpriteRenderer>()->Owner()));
-  KeepInPot(food);
-  StartRoutine(Bob(food, kSimmerBob), kMotion);
-  StartRoutine(RotateAction(food, Pieces::Rock::Lively), kMotion);
-}
-
-void Boil::BoilComplete() {
-  constexpr int kSteamRounds = 2;
-  LockTouches();
-  _smokeAnimation->PlayAfresh(2, "2", true).OnComplete([this](const Skeleton::Completion& round) {
-    if (std::lround(round.trackTime / round.length) != kSteamRounds) return;
-    Burst(_food->position);
-    Cheer(false);
-  });
-}
-
-void Boil::TurnKnobOff() {
-  PlayEffect("eff_card_touchdown");
-  LockTouches();
-  _arrowSpr->SetActive(false);
-  Tween::Rotate(_handleSpr, 0, 1s, Turn::Full).OnComplete([this] {
-    _waterAnimation->SetActive(false);
-    _waterSpr->SetActive(true);
-    StopEffect("eff_3_4");
-  });
-  _fireAnimation->PlayAfresh(3, "3", false).OnComplete([this] {
-    _smokeAnimation->PlayAfresh(1, "1", true);
-    Cheer(_waterRecipe.kind != Kind::Noodles);
-  });
-}
-
-Routine Boil::OfferStrainer() {
-  co_await Tween::Move(_toolSpr, kStrainerPlace, 0.75s);
-  _arrowSpr = NewArrow(3, kPotCentre + Vec2{140, -100}, 50);
-  _arrowSpr->SetOrder(kCarriedOrder);
-  _arrowSpr->SetAlpha(0);
-  InvokeRepeating("FadeAction", 0s, 3.5s, [this] { FadeAction(); });
-  UnlockTouches();
-}
-
-void Boil::FadeAction() {
-  if (_pickedTempObj) return;
-  _FadeSequence = NewSequence();
-  for (int blink = 0; blink < 2; ++blink)
-    _FadeSequence.Append(Tween::Fade(_arrowSpr, 1, 0.5s)).Append(Tween::Fade(_arrowSpr, 0, 1s));
-}
-
-void Boil::CarryNoodles() {
-  if (!_pickedTempObj && IsNear(_food->position, kNoodleReach)) {
-    const Obj cooked = _food->Child("cooked");
-    StopRoutine(kMotion);
-    TakeOutOfPot(cooked);
-    Tween::Move(cooked, {0, 0}, 0.1s);
-    cooked->SetOrder(kCarriedOrder);
-    _pickedTempObj = _food;
-    _FadeSequence.Kill();
-    _arrowSpr->SetAlpha(0);
-  }
-  if (_pickedTempObj) _food->position = TouchPos();
-}
-
-Routine Boil::PutNoodlesDown() {
-  const Obj cooked = _food->Child("cooked");
-  _pickedTempObj = nullptr;
-  if (!IsNear(_toolSpr->position, kNoodleReach)) {
-    _food->position = kPotCentre;
-    cooked->SetOrder(kPieceOrder);
-    Simmer(cooked);
-    co_return;
-  }
-  CancelInvoke("FadeAction");
-  Burst(_toolSpr->position);
-  LockTouches();
-  _food->SetParent(_toolSpr->Child("seat"));
-  _food->position = Vec2(0);
-  _food->SetScale(1);
-  cooked->SetOrder(_toolSpr->Order());
-  co_await Timer(0.5s);
-  co_await Tween::Move(_toolSpr, kStrainerAway, 0.75s);
-  Cheer(true);
 }
 
 }  // namespace dalomi

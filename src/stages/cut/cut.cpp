@@ -133,10 +133,7 @@ Vec2 Cut::Swipe() {
   return TouchPos() - *_beginPos;
 }
 
-void Cut::Celebrate(Vec2 position) {
-  Sparkle({400, 400}, position);
-  PlayEffect("eff_success");
-}
+void Cut::Celebrate(Vec2 position) { Sparkle({400, 400}, position); }
 
 void Cut::FillBowl(const std::string& heap) {
   const Vec2 place = kHeapPlaces[_heapCnt++ % kHeapPlaces.size()];

@@ -32,7 +32,6 @@ class Cut : public MakeFood {
   void BeginStep();
   void NextStep();
   void EndStage();
-  void Cheer(bool endGame) { CompleteAction(endGame, "", false, 2, 1s); }
   void Celebrate(Vec2 position);
   // How far the finger is from where its swipe began.
   Vec2 Swipe();

@@ -50,7 +50,6 @@ void Deco::LiftKnife() {
 
 void Deco::FinishCream() {
   LockTouches();
-  PlayEffect("eff_success");
   Sparkle({500, 400}, _decoObj->position);
   Game().NarrPlay(1s);
   Tween::Fade(_decoObj->Child("smooth_cream"), 1, 1s).OnComplete([this] { _erasePanel->SetActive(false); });

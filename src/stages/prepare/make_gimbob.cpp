@@ -69,7 +69,7 @@ void MakeGimbob::FinishSubStep() {
   Invoke("NextStage", 2s, [this] { NextStage(); });
 }
 
-void MakeGimbob::Cheer(bool endGame) { CompleteAction(endGame, Laugh(), false, 2, 1s); }
+void MakeGimbob::CheerLaughing(bool endGame) { CompleteAction(endGame, Laugh(), false, 2, 1s); }
 
 void MakeGimbob::touchMoved() {
   if (!IsFollowingTouch()) return;
@@ -125,7 +125,7 @@ void MakeGimbob::PlaceRice() {
   _babImg->SetActive(true);
   Tween::Scale(_babImg, kPixelsPerUnit, 0.35s).OnComplete([this] {
     ColourBurst(_erasePanel->position);
-    Cheer();
+    CheerLaughing();
   });
   FinishSubStep();
 }
@@ -134,7 +134,7 @@ void MakeGimbob::SpreadRice() {
   PaintAt(_erasePanel, Util::GetTouchPosition());
   const float coverage = PaintProgress(_erasePanel);
   if (coverage > COMPLETEAREA) {
-    Cheer();
+    CheerLaughing();
     Tween::Fade(_babImg->Child(0), 1, 1s).OnComplete([this] {
       _erasePanel->SetActive(false);
       _babImg->SetAlpha(0);
@@ -168,7 +168,7 @@ void MakeGimbob::PlaceFilling(const std::string& name) {
   const bool is_last = _successCnt + 1 == kFirstFillings || _successCnt + 1 == std::ssize(kFillingPlaces);
   Tween::Scale(laid, kPixelsPerUnit, 0.35s).OnComplete([this, laid, is_last] {
     ColourBurst(laid->position);
-    if (is_last) Cheer();
+    if (is_last) CheerLaughing();
   });
   if (is_last) FinishSubStep();
 }
@@ -203,9 +203,8 @@ Routine MakeGimbob::RollUp() {
   Tween::Scale(_wrapper->Child("ends"), kPixelsPerUnit, 2s);
   co_await Tween::MoveY(_wrapper, FromTop(0, 250).y, 2.5s);
   Sparkle({350, 350}, _erasePanel->position);
-  PlayEffect("eff_success");
   StopRoutine("Rolling");
-  Cheer();
+  CheerLaughing();
   FinishSubStep();
 }
 
@@ -230,7 +229,7 @@ Routine MakeGimbob::RollDown() {
   const Obj gimbap = Panel()->Child(kFinishedRollChild);
   gimbap->SetActive(true);
   co_await Tween::MoveY(gimbap, 357, 1s);
-  Cheer(true);
+  CheerLaughing(true);
   RevealCard(StageNumber() - 1);
   Game().EndGame(true);
 }

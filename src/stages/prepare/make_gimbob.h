@@ -24,7 +24,7 @@ class MakeGimbob : public TouchFollowingStage {
   Step CurrentStep() const { return static_cast<Step>(_gameSubStep); }
   void NextStage();
   void FinishSubStep();
-  void Cheer(bool endGame = false);
+  void CheerLaughing(bool endGame = false);
   void ColourBurst(Vec2 position) { Game().ShowRightParticle(position, false, false, 0, true); }
 
   void Carry(const std::vector<Obj>& candidates, float reach);

@@ -4,21 +4,13 @@ namespace dalomi {
 namespace {
 
 constexpr float COLLECTFULLAREA = 350;
-constexpr float CHANGEPOSCHECK = 0.2F;
-constexpr float kGaugeStep = 0.004F;
 constexpr float kFullPile = 99;
 constexpr float kPileStep = 0.5F;
 constexpr float kWaterLine = FromTop(0, 390.5F).y;
 constexpr float kWaterStep = 1.5F;
 constexpr int kSecondBowlOrder = 202;
 constexpr int kClosedPotOrder = 10;
-constexpr int kPotTrack = 3;
-constexpr int kCookedRiceChild = 5;
-constexpr Vec2 kStirCentre = FromTop(819, 397);
 constexpr Vec2 kRipple{2, -2};
-constexpr std::array<Vec2, 3> kGauge = {FromTop(826, 654), FromTop(826, 654), FromTop(565, 654)};
-
-Sprite PotBackdrop() { return Util::getInstance().GetAtlas(Util::AtlasName::BackGroundAtlas).GetSprite("9-2_back"); }
 
 }  // namespace
 
@@ -62,10 +54,7 @@ void MakeRice::CompleteAction(bool endGame, const std::string& subSound, bool su
   Invoke("NextStage", 1.5s, [this] { NextStage(); });
 }
 
-void MakeRice::Celebrate() {
-  Sparkle({300, 300}, Basin()->position);
-  PlayEffect("eff_success");
-}
+void MakeRice::Celebrate() { Sparkle({300, 300}, Basin()->position); }
 
 void MakeRice::touchMoved() {
   if (!IsFollowingTouch()) return;
@@ -190,142 +179,8 @@ void MakeRice::SettleWater(Seconds time) {
   for (const Obj layer : WaterLayers()) Tween::ShakeScale(layer, kRipple, time, 2);
 }
 
-void MakeRice::OfferStirring() {
-  Game().NarrPlay(0s);
-  UnlockTouches();
-  MakeGaugeBar(kGauge, StageSprite("9_icon"));
-  _arrowSpr = NewArrow(1, FromTop(820, 375));
-  _arrowSpr->scale.x *= -1;
-  _arrowSpr->SetAlpha(0);
-  Tween::Fade(_arrowSpr, 1, 1s);
-  Tween::Rotate(_arrowSpr, 360, 2s, Turn::Full).Ease(Linear).Loops(kForever);
-}
-
-void MakeRice::StartStirring() {
-  if (std::exchange(_animateState, kWorking) == kWorking) return;
-  LoopEffect("eff_5_1");
-  if (!std::exchange(_isFirst, true)) PlayEffect("eff_fleni_fb_10");
-  _arrowSpr->SetActive(false);
-  const Vec2 slosh{Random::Int(-1, 1), Random::Int(-1, 1)};
-  Tween::ShakePosition(_ricePanel, slosh / kPixelsPerUnit, 0.5s, 4).Loops(kForever);
-  Tween::ShakeScale(_ricePanel, {0.03F, 0.03F}, 0.5s, 5).Loops(kForever);
-}
-
-void MakeRice::StopStirring() {
-  if (_animateState != kWorking) return;
-  _animateState = kResting;
-  StopEffect("eff_5_1");
-  Tween::Kill(_ricePanel);
-  _ricePanel->position = {0, 0};
-  _ricePanel->SetScale(1);
-  _firstAngle.reset();
-  StartRoutine(HintAction(), "HintAction");
-}
-
-Routine MakeRice::HintAction() {
-  co_await 3s;
-  _arrowSpr->SetActive(true);
-}
-
-// Everything in the basin follows the finger round, but only sideways movement rinses.
-void MakeRice::MixBowl(Vec2 touchPos) {
-  const Vec2 reach = touchPos - kStirCentre;
-  const float bearing = Degrees(std::atan2(reach.y, reach.x));
-  if (!_firstAngle) _firstAngle = bearing;
-  for (const Obj child : _sourcePanel->Children()) Tween::Rotate(child, bearing - *_firstAngle, 0.2s);
-  if (!_beginTouchPos) _beginTouchPos = touchPos;
-  if (std::abs(touchPos.x - _beginTouchPos->x) <= CHANGEPOSCHECK) return;
-  _beginTouchPos = touchPos;
-  Rinse();
-}
-
-void MakeRice::Rinse() {
-  if (_fifths.Reach(GaugeFill())) Burst(Pile()->position + Vec2{Random::Int(-100, 100), Random::Int(-100, 100)});
-  CheerHalfWay(GaugeFill());
-  if (GaugeFill() >= 1) return FinishStirring();
-  const float fill = FillGauge(kGaugeStep);
-  Pile()->Child("rinsed")->SetAlpha(fill);
-  _sourcePanel->Child("swirl")->SetAlpha(fill * 3);
-  _ricePanel->Child("starch")->SetAlpha(fill);
-}
-
-void MakeRice::FinishStirring() {
-  StopStirring();
-  StopRoutine("HintAction");
-  _arrowSpr->SetActive(false);
-  Celebrate();
-  FinishSubStep();
-  Tween::ShakeScale(Pile(), {2.5F, 2.5F}, 1.5s, 2);
-}
-
-Routine MakeRice::MoveToPot() {
-  SetSprite(Owner()->Child(0), PotBackdrop());
-  for (const Obj group : {Basin(), _sourcePanel}) {
-    for (const auto sprite : group->GetAll<SpriteRenderer>()) Tween::Fade(sprite->Owner(), 0, 1s);
-  }
-  co_await 1s;
-  Tween::Fade(_potAnim, 1, 1s);
-  _riceSpr = Instantiate("Prefab/MakeRice/RiceWater", Panel());
-  for (const auto sprite : _riceSpr->GetAll<SpriteRenderer>()) Tween::Fade(sprite->Owner(), 1, 1s);
-  _bowlAnim = Instantiate("Prefab/MakeRice/RiceBowl", Panel());
-  ++_gameSubStep;
-  co_await 1s;
-  NextStage();
-}
-
-void MakeRice::OfferPot() {
-  Game().NarrPlay(1.5s);
-  _riceSpr->Child("swelling")->SetActive(true);
-  const auto pot = _potAnim->Get<Skeleton>();
-  pot->PlayAfresh(2, "2", false).OnComplete([pot] {
-    LoopEffect("eff_16_chu");
-    pot->Play(kPotTrack, "3", true);
-  });
-  After(2s, [this] {
-    _arrowSpr = NewArrow(2, FromTop(820, 107));
-    _arrowSpr->SetAlpha(0);
-    Tween::Fade(_arrowSpr, 1, 1s);
-    Tween::PunchPosition(_arrowSpr, {0, -75}, 0.75s, 1).Ease(OutSine).Loops(kForever);
-    UnlockTouches();
-    MakeGaugeBar(kGauge, StageSprite("9-2_icon"));
-  });
-}
-
-void MakeRice::SetAnimation_Setmix(State state) {
-  if (std::exchange(_animateState, state) == state) return;
-  _potAnim->Get<Skeleton>()->Play(kPotTrack, std::to_string(state), true);
-}
-
-void MakeRice::LeavePot() {
-  SetAnimation_Setmix(kPotIdle);
-  LoopEffect("eff_16_chu");
-  StopEffect("eff_16_stream");
-  _arrowSpr->SetActive(true);
-}
-
-void MakeRice::TouchPot() {
-  SetAnimation_Setmix(kPotHeld);
-  StopEffect("eff_16_chu");
-  LoopEffect("eff_16_stream");
-  _arrowSpr->SetActive(false);
-  if (GaugeFill() >= 1) return FinishCooking();
-  CheerHalfWay(GaugeFill());
-  _riceSpr->Child("swelling")->SetAlpha(FillGauge(kGaugeStep));
-}
-
-void MakeRice::FinishCooking() {
-  StopEffect("eff_16_stream");
-  PlayEffect("eff_jump");
-  Celebrate();
-  if (!IsDish(GameMode::Shusi)) RevealCard(StageNumber());
-  _potAnim->Get<Skeleton>()->Play(kPotTrack, "5", false);
-  After(0.5s, [this] {
-    const Obj heap = _riceSpr->Child(kCookedRiceChild);
-    heap->SetActive(true);
-    Tween::Scale(heap, kPixelsPerUnit, 0.35s).Ease(OutBack);
-  });
-  CompleteAction(true, "", false, 2, 1s);
-  Game().EndGame(true);
+Sprite MakeRice::PotBackdrop() {
+  return Util::getInstance().GetAtlas(Util::AtlasName::BackGroundAtlas).GetSprite("9-2_back");
 }
 
 }  // namespace dalomi

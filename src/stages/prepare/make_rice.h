@@ -24,12 +24,17 @@ class MakeRice : public TouchFollowingStage {
   // Values of `_animateState`. Those of the bowl and the pot are the names of their animations.
   enum State { kResting = 1, kWorking, kPotIdle, kPotHeld };
 
+  // The basin's and the pot's gauge.
+  static constexpr std::array<Vec2, 3> kGauge = {FromTop(826, 654), FromTop(826, 654), FromTop(565, 654)};
+  static constexpr float kGaugeStep = 0.004F;
+  static Sprite PotBackdrop();
+
   Style CurrentStyle() const { return static_cast<Style>(Game()._makeRiceStyle.at(_gameSubStep)); }
   Obj Basin() const { return Panel()->Child(1); }
   Obj Pile() const { return _sourcePanel->Child(0); }
   std::array<Obj, 2> WaterLayers() const { return {_riceSpr->Child(0), _riceSpr->Child(1)}; }
   void NextStage();
-  void FinishSubStep() { CompleteAction(false, "", false, 2, 1s); }
+  void FinishSubStep() { Cheer(); }
   void Celebrate();
 
   void OfferBowl();

@@ -157,7 +157,6 @@ void Mix::EndBatch() {
   PlayEffect(Laugh());
   if (IsLastBatch()) return Finish();
   Sparkle({350, 350}, _mixerSource->position);
-  PlayEffect("eff_success");
   StartRoutine(ResetStage());
 }
 

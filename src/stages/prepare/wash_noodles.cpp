@@ -60,7 +60,7 @@ void Wash::FinishNoodles() {
   StopEffect("eff_6_1");
   PlayEffect("eff_success");
   LockTouches();
-  CompleteAction(true, "", false, 2, 1s);
+  Cheer(true);
   Game().EndGame(true);
 }
 

@@ -46,17 +46,11 @@ void Eat_ttekbokki::OnStart() {
 // A line asked for here takes its column before the driver's entry line, but most are spoken after it.
 void Eat_ttekbokki::NarrateFirstStep() {
   const bool is_korean = Util::getInstance().IsKorean();
-  if (IsIn(Eatting)) {
-    Game().NarrPlay(is_korean ? 3.5s : 5.0s);
-  } else if (IsDish(Cake, Pizza)) {
-    Game().NarrPlay(is_korean ? 3.5s : 5.5s);
-  } else if (IsDish(ApplePie)) {
-    FirstNarr(4s);
-  } else if (IsDish(TTeokbokki)) {
-    Game().NarrPlay(3.5s);
-  } else if (IsDish(Croquette)) {
-    Game().NarrPlay(0s);
-  }
+  if (IsIn(Eatting)) return Game().NarrPlay(is_korean ? 3.5s : 5.0s);
+  if (!_dish->firstLine) return;
+  const auto [english, korean, on_stage_clock] = *_dish->firstLine;
+  const Seconds delay = is_korean ? korean : english;
+  on_stage_clock ? FirstNarr(delay) : Game().NarrPlay(delay);
 }
 
 Obj Eat_ttekbokki::NewDishSprite(std::string name, std::string_view suffix, Vec2 position, int order) {

@@ -168,7 +168,7 @@ void Eat_ttekbokki::FinishCutting() {
   } else {
     Tween::Fade(_cutTool, 0, 0.5s);
   }
-  CompleteAction(false, "", false, 2, 1s);
+  Cheer();
   FinishPreparing();
 }
 

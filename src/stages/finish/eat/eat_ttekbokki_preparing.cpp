@@ -186,7 +186,6 @@ void Eat_ttekbokki::FinishShaking() {
   } else {
     for (const int topped : {1, 2}) Tween::Fade(_piece[topped]->Child(0), 1, 1s);
   }
-  PlayEffect("eff_success");
   Sparkle({300, 150}, _dish->plate + Vec2{0, 10});
   FadeSkeleton(_fadeSpr, 0, 1s);
   After(1s, [this] { _fadeSpr->SetActive(false); });

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/dish/dish_kinds.h"
 #include "engine/base/math.h"
+#include "engine/base/time.h"
 
 namespace dalomi {
 
@@ -23,6 +25,14 @@ struct PlateCut {
 struct TableTopping {
   const char* name;
   Vec2 at;
+};
+
+// How long a dish that is finished at the table waits before asking for its first line. The wait runs in the driver,
+// or on the stage's own clock, which stands still with the stage and lets a skip cancel the line.
+struct FirstTableLine {
+  Seconds english;
+  Seconds korean;
+  bool onStageClock = false;
 };
 
 // How one dish is laid on the table, finished there and eaten.
@@ -49,6 +59,7 @@ struct PlatedDish {
   std::vector<Vec2> served{};
   // From sub-step 1 on.
   std::vector<TableTopping> toppings{};
+  std::optional<FirstTableLine> firstLine{};
 
   // The eater then waits below the screen.
   bool IsFinishedAtTable() const { return !cuts.empty() || !toppings.empty(); }

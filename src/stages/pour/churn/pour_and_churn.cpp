@@ -146,14 +146,8 @@ void PourAndChurn::UnlockAfter(Seconds delay) {
   After(delay, [this] { UnlockTouches(); });
 }
 
-void PourAndChurn::Celebrate(Vec2 size, Vec2 position, int sprite) {
-  PlayEffect("eff_success");
-  Sparkle(size, position, sprite);
-}
-
 void PourAndChurn::CelebrateAddition() {
-  if (!_play.icy) return Celebrate({250, 250}, _bowl->position, 1);
-  PlayEffect("eff_success");
+  if (!_play.icy) return Sparkle({250, 250}, _bowl->position, 1);
   Sparkle(kWideSparkle, kMixingPoint, 0, true);
 }
 

@@ -60,7 +60,6 @@ class PourAndChurn : public MakeFood {
   void CompleteWithLaugh(Seconds delay = 1s);
   void CompleteWithPraise(Seconds delay = 1s);
   void UnlockAfter(Seconds delay);
-  void Celebrate(Vec2 size, Vec2 position, int sprite = 0);
   void CelebrateAddition();
   void ShowCatch(Vec2 position);
   bool PickMaterial(Vec2 touch);

@@ -112,7 +112,7 @@ void PourAndChurn::ReleaseDrop(Vec2 touch) {
   Destroy(_pickedTempObj);
   AddToBowl(Step().food, Step().order.value_or(kDroppedOrder));
   if (Step().laysFirstMix) Contents(kFirstMix)->SetAlpha(1);
-  Celebrate(kWideSparkle, _bowl->position, 1);
+  Sparkle(kWideSparkle, _bowl->position, 1);
   CompleteWithLaugh();
 }
 
@@ -156,7 +156,7 @@ Routine PourAndChurn::DropButterSlice() {
   Tween::Rotate(slice, 90, 2s);
   co_await Tween::MoveWorld(slice, kSliceRestsAt, 2s).Ease(InFlash);
   _shapeBowl->SetActive(false);
-  Celebrate(kWideSparkle, kMixingPoint);
+  Sparkle(kWideSparkle, kMixingPoint);
   CompleteWithLaugh();
 }
 

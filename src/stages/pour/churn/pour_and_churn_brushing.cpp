@@ -64,7 +64,7 @@ void PourAndChurn::FinishBrushing() {
     CancelInvoke("NextMaterial");
     return EndPlay();
   }
-  Celebrate({500, 400}, _bowl->position);
+  Sparkle({500, 400}, _bowl->position);
   Game().NarrPlay(kBreadSwapTime);
   CompleteWithPraise(kBreadSwapTime);
   StartRoutine(SwapBread());
@@ -108,7 +108,7 @@ void PourAndChurn::DragSqueeze(Vec2 touch) {
   Tween::Fade(mayo, 1, 0.5s);
   _materialAnimation->SetActive(false);
   CompleteWithPraise();
-  Celebrate(kWideSparkle, _bowl->position);
+  Sparkle(kWideSparkle, _bowl->position);
 }
 
 void PourAndChurn::ReleaseSqueeze(Vec2) {

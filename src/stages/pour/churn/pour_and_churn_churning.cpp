@@ -39,13 +39,7 @@ void PourAndChurn::SetOutChurn() {
 
 Routine PourAndChurn::HintAction() {
   co_await 3s;
-  if (!_arrowSpr) {
-    _arrowSpr = NewArrow(1, _bowl->position);
-    _arrowSpr->scale.x *= -1;
-    _arrowSpr->SetAlpha(0);
-    Tween::Fade(_arrowSpr, 1, 2s);
-    Tween::Rotate(_arrowSpr, 360, 2s, Turn::Full).Ease(Linear).Loops(kForever);
-  }
+  if (!_arrowSpr) _arrowSpr = NewStirArrow(_bowl->position, 2s);
   _arrowSpr->SetActive(true);
 }
 
@@ -167,7 +161,7 @@ void PourAndChurn::FinishChurn(float angle) {
   Tween::Fade(Contents(kLiquid), 0, 0.5s);
   if (_play.hidesFirstMix) Contents(kFirstMix)->SetActive(false);
   FadeAway(_material, 0.5s);
-  Celebrate(kWideSparkle, kMixingPoint);
+  Sparkle(kWideSparkle, kMixingPoint);
   if (!Step().nextMixes.empty()) StartNextMixture(angle);
   Wobble({_sourcesPanel->Children().back()}, Game()._shakeScale - 1);
   CompleteWithLaugh();

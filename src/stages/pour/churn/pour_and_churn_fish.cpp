@@ -84,7 +84,7 @@ void PourAndChurn::DragSpoon(Vec2 touch) {
   _pickedTempObj->SetActive(false);
   FadeAway(_shapeBowl->Child("sauce_bowl"), 0.5s);
   Tween::Fade(sauce, 1, 0.5s);
-  Celebrate(kWideSparkle, kMixingPoint);
+  Sparkle(kWideSparkle, kMixingPoint);
   // With the rest of the food, it goes when the foil takes over.
   sauce->SetParent(_sourcesPanel);
   CompleteWithLaugh();
@@ -128,7 +128,7 @@ void PourAndChurn::DragFoil(Vec2 touch) {
     foil->Queue(0, "3", false, 0.5s);
     return CompleteWithPraise();
   }
-  Celebrate(kWideSparkle, kMixingPoint);
+  Sparkle(kWideSparkle, kMixingPoint);
   After(1.5s, [this] {
     HoilStep();
     UnlockTouches();

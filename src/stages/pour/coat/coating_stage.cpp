@@ -12,12 +12,11 @@ constexpr Seconds kBounceTime = 1.05s;
 
 void CoatingStage::CelebrateStep(Vec2 size, int sprite) {
   Cheer();
-  PlayEffect("eff_success");
   Sparkle(size, Tray()->position, sprite);
 }
 
 void CoatingStage::Finish() {
-  CompleteAction(true, "", false, 2, 1s);
+  Cheer(true);
   Game().EndGame(true);
 }
 

@@ -19,7 +19,6 @@ class CoatingStage : public MakeFood {
   bool IsTouching(Obj object, float reach) const { return Distance(TouchPos(), object->position) < reach; }
   bool IsGestureOpen() const { return _isBeginTouch && !IsLocked(); }
 
-  void Cheer() { CompleteAction(false, "", false, 2, 1s); }
   // Cheers, and sparkles over the tray.
   void CelebrateStep(Vec2 size = {600, 350}, int sprite = 1);
   // Cheers for good and ends the stage.

@@ -121,7 +121,7 @@ void Powder::ShowCoated(const std::vector<Obj>& pieces) {
 
 Routine Powder::EndCoating() {
   PlayEffect("eff_success");
-  CompleteAction(true, "", false, 2, 1s);
+  Cheer(true);
   co_await 1s;
   _coatingEffect->SetActive(false);
   if (CoatingOf(Dish()).revealsCard) RevealCard(StageNumber() - 1);
