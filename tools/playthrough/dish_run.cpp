@@ -131,9 +131,11 @@ void DishRun::CheckLoops() {
 void DishRun::FollowNarration() {
   std::erase_if(_spoken, [](const SpokenLine& line) { return !line.sound; });
   std::vector<SpokenLine> fresh;
-  for (const auto sound : _world.Root().GetAll<AudioSource>()) {
-    if (sound->Owner()->tag != kNarrationSoundTag || sound->Owner()->name.empty()) continue;
-    if (sound->GetState() != AudioSource::State::Playing) continue;
+  // Every line is an object of its own at the top of the scene.
+  for (const Obj object : _world.Root().Children()) {
+    if (object->tag != kNarrationSoundTag || object->name.empty()) continue;
+    const auto sound = object->Get<AudioSource>();
+    if (!sound || sound->GetState() != AudioSource::State::Playing) continue;
     if (std::ranges::find(_spoken, sound, &SpokenLine::sound) != _spoken.end()) continue;
     for (const SpokenLine& earlier : _spoken) {
       const Seconds left =
