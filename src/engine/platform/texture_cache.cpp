@@ -1,9 +1,5 @@
 #include "engine/platform/texture_cache.h"
 
-#include <malloc.h>
-
-#include <mutex>
-
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/platform/background.h"
@@ -22,10 +18,6 @@ constexpr float kMostForReducedPages = 1.1F;
 
 bool IsReady(const std::future<Pixels>& future) {
   return future.valid() && future.wait_for(0s) == std::future_status::ready;
-}
-
-bool IsBusy(const std::future<void>& future) {
-  return future.valid() && future.wait_for(0s) != std::future_status::ready;
 }
 
 // A software driver keeps its texture on the heap. Touching that much heap here spares the main thread the page faults.
@@ -63,11 +55,6 @@ TextureCache::PageCopy& TextureCache::Want(const std::shared_ptr<const Page>& pa
   if (copy.page) return copy;
   copy.page = page;
   copy.decoding = InBackground([page, scale] {
-    // Decoding takes about twice a page's memory. One page at a time keeps that from adding up when a stage starts.
-    static std::mutex one_at_a_time;
-    const std::lock_guard lock(one_at_a_time);
-    // The heap grows most while a page is decoded, so the gaps it has then go back to the system first.
-    malloc_trim(0);
     Pixels pixels = page->decode(scale);
     WarmMemory(pixels.data.size() * sizeof(Rgba));
     return pixels;
@@ -87,12 +74,8 @@ void TextureCache::UploadSome(PageCopy& copy) {
   Send(copy.texture, copy.pixels, {0, copy.rowsUploaded, copy.pixels.width, rows});
   copy.rowsUploaded += rows;
   copy.isWhole = copy.rowsUploaded == copy.pixels.height;
-  // The spent pixels go back to the system, not only to the heap, or the heap would stay as large as at its fullest.
   if (copy.isWhole)
-    _freeing = std::async(std::launch::async, [spent = std::move(copy.pixels)]() mutable {
-      spent = {};
-      malloc_trim(0);
-    });
+    _freeing = std::async(std::launch::async, [spent = std::move(copy.pixels)]() mutable { spent = {}; });
 }
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const Page>& page, float scale, bool must_be_exact) {
@@ -141,14 +124,12 @@ void TextureCache::Prefetch() {
 
 void TextureCache::DropUnwanted() {
   const auto held = PageHold::AllHeld();
-  const auto dropped = std::erase_if(_pages, [&](const auto& entry) {
+  std::erase_if(_pages, [&](const auto& entry) {
     const PageCopy& copy = entry.second;
     const bool is_held = entry.first.second == _usualScale && std::ranges::count(held, copy.page) > 0;
     return copy.isWhole && !is_held && std::abs(Time::Frame() - copy.lastDrawn) > kStepsKept;
   });
   std::erase_if(_textures, [](const auto& entry) { return entry.second.source.expired(); });
-  // Like spent pixels, a dropped page leaves a gap in the heap that the next pages, of other sizes, seldom fill.
-  if (dropped > 0 && !IsBusy(_trimming)) _trimming = std::async(std::launch::async, [] { malloc_trim(0); });
 }
 
 }  // namespace dalomi

@@ -55,7 +55,6 @@ class TextureCache {
   SDL_Renderer* _renderer;
   float _usualScale = 1;
   std::future<void> _freeing;
-  std::future<void> _trimming;
   std::map<std::pair<const Page*, float>, PageCopy> _pages;
   std::map<const Texture*, TextureCopy> _textures;
 };
