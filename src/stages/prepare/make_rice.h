@@ -27,6 +27,9 @@ class MakeRice : public TouchFollowingStage {
   // The basin's and the pot's gauge.
   static constexpr std::array<Vec2, 3> kGauge = {FromTop(826, 654), FromTop(826, 654), FromTop(565, 654)};
   static constexpr float kGaugeStep = 0.004F;
+  // The track on which the rice cooker plays its states, and the child of the rice that is the cooked heap.
+  static constexpr int kPotTrack = 3;
+  static constexpr int kCookedRiceChild = 5;
   static Sprite PotBackdrop();
 
   Style CurrentStyle() const { return static_cast<Style>(Game()._makeRiceStyle.at(_gameSubStep)); }

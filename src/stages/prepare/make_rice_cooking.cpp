@@ -1,12 +1,6 @@
 #include "stages/prepare/make_rice.h"
 
 namespace dalomi {
-namespace {
-
-constexpr int kPotTrack = 3;
-constexpr int kCookedRiceChild = 5;
-
-}  // namespace
 
 Routine MakeRice::MoveToPot() {
   SetSprite(Owner()->Child(0), PotBackdrop());
