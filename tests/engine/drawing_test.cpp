@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <mutex>
+#include <thread>
+
 #include "engine/platform/window.h"
 #include "support/world_test.h"
 
@@ -27,6 +30,37 @@ class Drawing : public WorldTest {
         SpriteData{.page = page, .rect = {{0, 0}, {150, 150}}, .quad = area, .bounds = area});
   }
   Color At(int x, int y) { return window.Capture(world).ColorAt(x, 720 - y); }
+
+  // What the pages made by LoggedPage were asked of, from other threads.
+  struct Decodings {
+    std::mutex mutex;
+    int running = 0;
+    int mostAtOnce = 0;
+    std::vector<float> scales;
+  };
+  std::shared_ptr<Page> LoggedPage() {
+    const auto decode = [log = decodings](float scale) {
+      {
+        const std::scoped_lock lock(log->mutex);
+        log->mostAtOnce = std::max(log->mostAtOnce, ++log->running);
+        log->scales.push_back(scale);
+      }
+      std::this_thread::sleep_for(20ms);
+      const std::scoped_lock lock(log->mutex);
+      --log->running;
+      const int side = static_cast<int>(std::lround(150 * scale));
+      return Pixels(side, side, kRed);
+    };
+    return std::make_shared<Page>(Page{.size = {150, 150}, .decode = decode});
+  }
+  void PresentUntilLoaded() {
+    for (int frame = 0; window.IsLoading() && frame < 1000; ++frame) {
+      window.Present(world);
+      std::this_thread::sleep_for(1ms);
+    }
+  }
+
+  std::shared_ptr<Decodings> decodings = std::make_shared<Decodings>();
 
   Window window{{.isOffscreen = true}};
 };
@@ -157,6 +191,33 @@ TEST_F(Drawing, OnlyTheFirstFingerIsThePointerAndLosingFocusLiftsIt) {
   EXPECT_EQ(Input::Position(), Vec2(320, 540));
   send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
   EXPECT_TRUE(Input::Released());
+}
+
+// Each decoding takes memory the size of its page, and more, so held pages take their turn.
+TEST_F(Drawing, HeldPagesAreDecodedOneAtATimeAtTheWindowsScale) {
+  PageHold hold;
+  for (int i = 0; i < 4; ++i) hold.Add(LoggedPage());
+  EXPECT_TRUE(window.IsLoading());
+  PresentUntilLoaded();
+  EXPECT_FALSE(window.IsLoading());
+  EXPECT_EQ(decodings->mostAtOnce, 1);
+  // Pages are painted half as fine again as a window of the design size shows them.
+  EXPECT_THAT(decodings->scales, testing::Each(testing::FloatEq(2.0F / 3)));
+  EXPECT_EQ(decodings->scales.size(), 4U);
+}
+
+// A picture drawn twice its size is as soft here as in a window so large that there is no finer copy to be had.
+TEST_F(Drawing, APictureDrawnLargerNeedsNoFinerCopy) {
+  const Obj big =
+      NewSprite("big", std::make_shared<SpriteData>(SpriteData{.page = LoggedPage(),
+                                                               .rect = {{0, 0}, {150, 150}},
+                                                               .quad = Rect::Around({0, 0}, {100, 100}),
+                                                               .bounds = Rect::Around({0, 0}, {100, 100})}));
+  big->position = {300, 300};
+  big->SetScale(2 * kPixelsPerUnit);
+  PresentUntilLoaded();
+  EXPECT_THAT(At(300, 300), Looks(kRed));
+  EXPECT_THAT(decodings->scales, testing::ElementsAre(testing::FloatEq(2.0F / 3)));
 }
 
 }  // namespace

@@ -74,11 +74,11 @@ Rect Renderer::PixelBounds(const DrawList::Item& item) const {
 SDL_Texture* Renderer::TextureOf(const DrawList::Item& item) {
   if (!item.page) return item.texture ? _cache.Get(item.texture) : nullptr;
   const float span = item.density / PixelsPerUnit();
-  SDL_Texture* texture = _cache.Get(item.page, _cache.ScaleFor(span), _list.mustBeExact);
+  const auto [texture, scale] = _cache.Get(item.page, _cache.ScaleFor(span), _list.mustBeExact);
   // A backdrop has a page to itself. Shown pixel for pixel it needs no filtering, which is most of what it costs.
   if (const Rect bounds = PixelBounds(item); Distance(bounds.Size(), _viewport.Size()) < 0.5F) {
     const bool is_pixel_for_pixel =
-        std::abs(span * _cache.ScaleFor(span) - 1) < 0.01F && std::abs(_toPixels.x.x - PixelsPerUnit()) < 0.01F;
+        std::abs(span * scale - 1) < 0.01F && std::abs(_toPixels.x.x - PixelsPerUnit()) < 0.01F;
     SDL_SetTextureScaleMode(texture, is_pixel_for_pixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   }
   return texture;

@@ -18,7 +18,7 @@ class Renderer {
 
   // With `must_be_exact` every page is waited for at its best size, so a picture never depends on timing.
   void Draw(const Object& root, const Screen& screen, bool must_be_exact);
-  bool IsLoading() const { return _cache.DecodingCount() > 0; }
+  bool IsLoading() { return _cache.IsLoading(); }
 
  private:
   using Items = std::span<const DrawList::Item>;

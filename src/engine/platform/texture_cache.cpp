@@ -8,23 +8,13 @@ namespace dalomi {
 namespace {
 
 constexpr int kStepsKept = kStepsPerSecond;
-constexpr int kMostDecodingAhead = 1;
 constexpr int kPixelsUploadedAtOnce = 400000;
 constexpr float kScales[] = {1, 2.0F / 3, 1.0F / 3};
-// A picture that swells for a moment is not worth a finer copy.
-constexpr float kMostEnlargement = 1.4F;
 // Screen pixels to a design unit.
 constexpr float kMostForReducedPages = 1.1F;
 
 bool IsReady(const std::future<Pixels>& future) {
   return future.valid() && future.wait_for(0s) == std::future_status::ready;
-}
-
-// A software driver keeps its texture on the heap. Touching that much heap here spares the main thread the page faults.
-void WarmMemory(std::size_t bytes) {
-  void* block = SDL_malloc(bytes + bytes / 8);
-  if (block) SDL_memset(block, 0, bytes + bytes / 8);
-  SDL_free(block);
 }
 
 void Send(const GpuTexture& texture, const Pixels& pixels, const SDL_Rect& area) {
@@ -37,10 +27,8 @@ void TextureCache::SetScreenDensity(float pixels_per_unit) {
   _usualScale = pixels_per_unit <= kMostForReducedPages ? kScales[1] : kScales[0];
 }
 
-float TextureCache::ScaleFor(float span) const {
-  if (span * _usualScale * kMostEnlargement < 1) return kScales[0];
-  return span * kScales[2] >= 1 ? kScales[2] : _usualScale;
-}
+// A picture drawn larger than it was painted is as soft in a small window as in a large one, which has no finer copy.
+float TextureCache::ScaleFor(float span) const { return span * kScales[2] >= 1 ? kScales[2] : _usualScale; }
 
 GpuTexture TextureCache::NewTexture(const Pixels& pixels) {
   GpuTexture texture(
@@ -52,19 +40,20 @@ GpuTexture TextureCache::NewTexture(const Pixels& pixels) {
 
 TextureCache::PageCopy& TextureCache::Want(const std::shared_ptr<const Page>& page, float scale) {
   PageCopy& copy = _pages[{page.get(), scale}];
-  if (copy.page) return copy;
   copy.page = page;
-  copy.decoding = InBackground([page, scale] {
-    Pixels pixels = page->decode(scale);
-    WarmMemory(pixels.data.size() * sizeof(Rgba));
-    return pixels;
-  });
+  copy.scale = scale;
   return copy;
+}
+
+void TextureCache::StartDecoding(PageCopy& copy) {
+  if (copy.decoding.valid() || copy.texture) return;
+  copy.decoding = InBackground([page = copy.page, scale = copy.scale] { return page->decode(scale); });
 }
 
 // Making a large texture, filling it and freeing its pixels would together take longer than a frame.
 void TextureCache::UploadSome(PageCopy& copy) {
   if (!copy.texture) {
+    StartDecoding(copy);
     copy.pixels = Pixels(1, 1);
     Guarded(typeid(Page), [&] { copy.pixels = copy.decoding.get(); });
     copy.texture = NewTexture(copy.pixels);
@@ -78,18 +67,30 @@ void TextureCache::UploadSome(PageCopy& copy) {
     _freeing = std::async(std::launch::async, [spent = std::move(copy.pixels)]() mutable { spent = {}; });
 }
 
-SDL_Texture* TextureCache::Get(const std::shared_ptr<const Page>& page, float scale, bool must_be_exact) {
+TextureCache::PageCopy* TextureCache::FinestWhole(const Page* page, float at_least) {
+  for (const float scale : kScales) {
+    if (scale < at_least) break;
+    const auto found = _pages.find({page, scale});
+    if (found != _pages.end() && found->second.isWhole) return &found->second;
+  }
+  return nullptr;
+}
+
+TextureCache::Shown TextureCache::Get(const std::shared_ptr<const Page>& page, float scale, bool must_be_exact) {
+  const auto shown = [](PageCopy& copy) {
+    copy.lastDrawn = Time::Frame();
+    return Shown{copy.texture.get(), copy.scale};
+  };
+  // A finer copy does as well, unless the picture is shown so small that it would shimmer.
+  if (PageCopy* finer = FinestWhole(page.get(), scale); finer && !must_be_exact && scale != kScales[2])
+    return shown(*finer);
   PageCopy& wanted = Want(page, scale);
-  wanted.lastDrawn = Time::Frame();
-  for (const float other : kScales) {
-    if (wanted.isWhole || must_be_exact) break;
-    const auto found = _pages.find({page.get(), other});
-    if (found == _pages.end() || !found->second.isWhole) continue;
-    found->second.lastDrawn = Time::Frame();
-    return found->second.texture.get();
+  if (PageCopy* other = FinestWhole(page.get(), 0); other && !wanted.isWhole && !must_be_exact) {
+    wanted.lastDrawn = Time::Frame();
+    return shown(*other);
   }
   while (!wanted.isWhole) UploadSome(wanted);
-  return wanted.texture.get();
+  return shown(wanted);
 }
 
 SDL_Texture* TextureCache::Get(const TextureRef& texture) {
@@ -107,18 +108,26 @@ SDL_Texture* TextureCache::Get(const TextureRef& texture) {
   return copy.texture.get();
 }
 
-int TextureCache::DecodingCount() const {
-  return static_cast<int>(std::ranges::count_if(_pages, [](const auto& entry) { return !entry.second.isWhole; }));
+bool TextureCache::IsLoading() {
+  if (std::ranges::any_of(_pages, [](const auto& entry) { return !entry.second.isWhole; })) return true;
+  return std::ranges::any_of(PageHold::AllHeld(),
+                             [&](const auto& page) { return !FinestWhole(page.get(), _usualScale); });
 }
 
+// One page is decoded at a time, those drawn before those only held, so that the memory a decoding takes is never
+// needed twice over.
 void TextureCache::Prefetch() {
-  const auto decoded = std::ranges::find_if(_pages, [](const auto& entry) {
-    return !entry.second.isWhole && (entry.second.texture || IsReady(entry.second.decoding));
+  const auto under_way = std::ranges::find_if(_pages, [](const auto& entry) {
+    return !entry.second.isWhole && (entry.second.texture || entry.second.decoding.valid());
   });
-  if (decoded != _pages.end()) UploadSome(decoded->second);
+  if (under_way != _pages.end()) {
+    if (under_way->second.texture || IsReady(under_way->second.decoding)) UploadSome(under_way->second);
+    return;
+  }
+  const auto drawn = std::ranges::find_if(_pages, [](const auto& entry) { return !entry.second.isWhole; });
+  if (drawn != _pages.end()) return StartDecoding(drawn->second);
   for (const auto& page : PageHold::AllHeld()) {
-    if (DecodingCount() >= kMostDecodingAhead) break;
-    Want(page, _usualScale);
+    if (!FinestWhole(page.get(), _usualScale)) return StartDecoding(Want(page, _usualScale));
   }
 }
 
@@ -126,8 +135,12 @@ void TextureCache::DropUnwanted() {
   const auto held = PageHold::AllHeld();
   std::erase_if(_pages, [&](const auto& entry) {
     const PageCopy& copy = entry.second;
-    const bool is_held = entry.first.second == _usualScale && std::ranges::count(held, copy.page) > 0;
-    return copy.isWhole && !is_held && std::abs(Time::Frame() - copy.lastDrawn) > kStepsKept;
+    if (!copy.isWhole && (copy.texture || copy.decoding.valid())) return false;
+    const bool is_held = std::ranges::count(held, copy.page) > 0;
+    const bool serves_hold = is_held && FinestWhole(copy.page.get(), _usualScale) == &copy;
+    const bool is_outdone =
+        copy.isWhole && copy.scale != kScales[2] && FinestWhole(copy.page.get(), copy.scale) != &copy;
+    return is_outdone || (!serves_hold && std::abs(Time::Frame() - copy.lastDrawn) > kStepsKept);
   });
   std::erase_if(_textures, [](const auto& entry) { return entry.second.source.expired(); });
 }

@@ -14,8 +14,9 @@ namespace dalomi {
 using GpuTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
 // The renderer's copies of atlas pages and textures. A page is decoded no finer than it is shown, which keeps it smooth
-// and, in a small window, small. Held pages are decoded ahead on other threads and uploaded a little each frame; a page
-// that is neither held nor drawn is soon let go.
+// and, in a small window, small; a finer copy stands in for a coarser one rather than being kept beside it. Held pages
+// are decoded ahead on another thread, one at a time, and uploaded a little each frame; a page that is neither held nor
+// drawn is soon let go.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -24,16 +25,24 @@ class TextureCache {
   // The share of a page's own size that suits drawing it with `span` of its pixels to a pixel of the screen.
   float ScaleFor(float span) const;
 
+  // A copy of a page and the share of the page's size that it has.
+  struct Shown {
+    SDL_Texture* texture;
+    float scale;
+  };
   // Waits for the page only if there is no copy of it at all, or if `must_be_exact`.
-  SDL_Texture* Get(const std::shared_ptr<const Page>& page, float scale, bool must_be_exact);
+  Shown Get(const std::shared_ptr<const Page>& page, float scale, bool must_be_exact);
   SDL_Texture* Get(const TextureRef& texture);
   void Prefetch();
   void DropUnwanted();
-  int DecodingCount() const;
+  // Whether a page that is drawn or held has yet to be decoded.
+  bool IsLoading();
 
  private:
   struct PageCopy {
     std::shared_ptr<const Page> page;
+    float scale = 1;
+    // Started only when no other page is being decoded, or when the page must be drawn at once.
     std::future<Pixels> decoding;
     GpuTexture texture{nullptr, &SDL_DestroyTexture};
     Pixels pixels;
@@ -49,6 +58,9 @@ class TextureCache {
   };
 
   PageCopy& Want(const std::shared_ptr<const Page>& page, float scale);
+  void StartDecoding(PageCopy& copy);
+  // The finest copy of `page` that is ready, at `at_least` its scale; null if there is none.
+  PageCopy* FinestWhole(const Page* page, float at_least);
   void UploadSome(PageCopy& copy);
   GpuTexture NewTexture(const Pixels& pixels);
 

@@ -21,9 +21,11 @@ bool IsUnseen() {
   return (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
 }
 
-// Fresh memory from the system can cost half a frame for one atlas page, so all threads reuse that of freed pages.
-void ReuseFreedMemory() {
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+// Pages and their decodings come and go in many sizes. Mapped each on its own, a freed one goes back to the system
+// whole instead of leaving a hole in the heap that only a page of its size could fill. The threshold is fixed, as the
+// allocator would otherwise raise it with every such block freed.
+void KeepHeapCompact() {
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   mallopt(M_ARENA_MAX, 1);
 }
@@ -35,7 +37,7 @@ Vec2 WorldPoint(const World& world, Vec2 share_of_window) {
 }  // namespace
 
 Window::Window(const Options& options) {
-  ReuseFreedMemory();
+  KeepHeapCompact();
   if (options.isOffscreen) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
