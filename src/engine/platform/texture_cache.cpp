@@ -115,19 +115,25 @@ bool TextureCache::IsLoading() {
 }
 
 // One page is decoded at a time, those drawn before those only held, so that the memory a decoding takes is never
-// needed twice over.
+// needed twice over. The next is decoded while the last is uploaded.
 void TextureCache::Prefetch() {
-  const auto under_way = std::ranges::find_if(_pages, [](const auto& entry) {
-    return !entry.second.isWhole && (entry.second.texture || entry.second.decoding.valid());
-  });
-  if (under_way != _pages.end()) {
-    if (under_way->second.texture || IsReady(under_way->second.decoding)) UploadSome(under_way->second);
-    return;
+  const auto is_uploading = [](const auto& entry) { return entry.second.texture && !entry.second.isWhole; };
+  const auto is_decoding = [](const auto& entry) { return !entry.second.texture && entry.second.decoding.valid(); };
+  if (const auto uploading = std::ranges::find_if(_pages, is_uploading); uploading != _pages.end()) {
+    UploadSome(uploading->second);
+  } else if (const auto decoded = std::ranges::find_if(
+                 _pages, [&](const auto& entry) { return is_decoding(entry) && IsReady(entry.second.decoding); });
+             decoded != _pages.end()) {
+    UploadSome(decoded->second);
   }
-  const auto drawn = std::ranges::find_if(_pages, [](const auto& entry) { return !entry.second.isWhole; });
+  if (std::ranges::any_of(_pages, is_decoding)) return;
+  const auto drawn = std::ranges::find_if(_pages, [](const auto& entry) {
+    return !entry.second.isWhole && !entry.second.texture && !entry.second.decoding.valid();
+  });
   if (drawn != _pages.end()) return StartDecoding(drawn->second);
   for (const auto& page : PageHold::AllHeld()) {
-    if (!FinestWhole(page.get(), _usualScale)) return StartDecoding(Want(page, _usualScale));
+    if (!FinestWhole(page.get(), _usualScale) && !_pages.contains({page.get(), _usualScale}))
+      return StartDecoding(Want(page, _usualScale));
   }
 }
 
