@@ -21,13 +21,15 @@ MATCHER_P(Looks, color, "") {
 // Draws with the game's own renderer, on black.
 class Drawing : public WorldTest {
  protected:
-  // 100 by 100 about its pivot.
-  static Sprite Square(Color color) {
+  // 100 by 100 about its pivot, filling a page of 150 by 150 pixels.
+  static Sprite Square(std::shared_ptr<const Page> page) {
     const Rect area = Rect::Around({0, 0}, {100, 100});
-    auto page =
-        std::make_shared<Page>(Page{.size = {150, 150}, .decode = [color](float) { return Pixels(150, 150, color); }});
     return std::make_shared<SpriteData>(
-        SpriteData{.page = page, .rect = {{0, 0}, {150, 150}}, .quad = area, .bounds = area});
+        SpriteData{.page = std::move(page), .rect = {{0, 0}, {150, 150}}, .quad = area, .bounds = area});
+  }
+  static Sprite Square(Color color) {
+    return Square(
+        std::make_shared<Page>(Page{.size = {150, 150}, .decode = [color](float) { return Pixels(150, 150, color); }}));
   }
   Color At(int x, int y) { return window.Capture(world).ColorAt(x, 720 - y); }
 
@@ -208,11 +210,7 @@ TEST_F(Drawing, HeldPagesAreDecodedOneAtATimeAtTheWindowsScale) {
 
 // A picture drawn twice its size is as soft here as in a window so large that there is no finer copy to be had.
 TEST_F(Drawing, APictureDrawnLargerNeedsNoFinerCopy) {
-  const Obj big =
-      NewSprite("big", std::make_shared<SpriteData>(SpriteData{.page = LoggedPage(),
-                                                               .rect = {{0, 0}, {150, 150}},
-                                                               .quad = Rect::Around({0, 0}, {100, 100}),
-                                                               .bounds = Rect::Around({0, 0}, {100, 100})}));
+  const Obj big = NewSprite("big", Square(LoggedPage()));
   big->position = {300, 300};
   big->SetScale(2 * kPixelsPerUnit);
   PresentUntilLoaded();

@@ -46,7 +46,7 @@ TextureCache::PageCopy& TextureCache::Want(const std::shared_ptr<const Page>& pa
 }
 
 void TextureCache::StartDecoding(PageCopy& copy) {
-  if (copy.decoding.valid() || copy.texture) return;
+  if (copy.IsStarted()) return;
   copy.decoding = InBackground([page = copy.page, scale = copy.scale] { return page->decode(scale); });
 }
 
@@ -127,9 +127,8 @@ void TextureCache::Prefetch() {
     UploadSome(decoded->second);
   }
   if (std::ranges::any_of(_pages, is_decoding)) return;
-  const auto drawn = std::ranges::find_if(_pages, [](const auto& entry) {
-    return !entry.second.isWhole && !entry.second.texture && !entry.second.decoding.valid();
-  });
+  const auto drawn = std::ranges::find_if(
+      _pages, [](const auto& entry) { return !entry.second.isWhole && !entry.second.IsStarted(); });
   if (drawn != _pages.end()) return StartDecoding(drawn->second);
   for (const auto& page : PageHold::AllHeld()) {
     if (!FinestWhole(page.get(), _usualScale) && !_pages.contains({page.get(), _usualScale}))
@@ -141,7 +140,7 @@ void TextureCache::DropUnwanted() {
   const auto held = PageHold::AllHeld();
   std::erase_if(_pages, [&](const auto& entry) {
     const PageCopy& copy = entry.second;
-    if (!copy.isWhole && (copy.texture || copy.decoding.valid())) return false;
+    if (!copy.isWhole && copy.IsStarted()) return false;
     const bool is_held = std::ranges::count(held, copy.page) > 0;
     const bool serves_hold = is_held && FinestWhole(copy.page.get(), _usualScale) == &copy;
     const bool is_outdone =

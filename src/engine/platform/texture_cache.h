@@ -49,6 +49,8 @@ class TextureCache {
     int rowsUploaded = 0;
     bool isWhole = false;
     std::int64_t lastDrawn = 0;
+
+    bool IsStarted() const { return texture || decoding.valid(); }
   };
   struct TextureCopy {
     std::weak_ptr<Texture> source;
