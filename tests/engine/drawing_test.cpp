@@ -11,6 +11,7 @@ namespace {
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
 
 MATCHER_P(Looks, color, "") {
   const Color off = arg - color;
@@ -106,23 +107,36 @@ TEST_F(Drawing, AMaskedAreaThatGrowsIsDrawnWhole) {
     EXPECT_THAT(At(x, y), Looks(color)) << x << ", " << y;
 }
 
+// The strokes are read pixel for pixel when they have the size of the source's pixels, and filtered when not.
 TEST_F(Drawing, ErasingUncoversWhatLiesBelow) {
   NewSprite("flesh", Square(kBlue), nullptr, {100, 100});
-  const TextureRef strokes = NewRenderTexture(100, 100);
-  strokes->Clear(kWhite);
-  const auto peel = NewObject("peel")->Add<QuadRenderer>();
-  peel->Owner()->position = {100, 100};
-  peel->Owner()->SetScale(100);
-  peel->material = std::make_shared<Material>();
-  peel->material->SetTexture("_SourceTex", TextureOf(Square(kRed)));
-  peel->material->SetTexture("_RenderTex", strokes);
-  EXPECT_THAT(At(100, 130), Looks(kRed));
+  const Sprite skin = Square(std::make_shared<Page>(Page{.size = {150, 150}, .decode = [](float) {
+                                                           Pixels pixels(150, 150, kRed);
+                                                           std::fill(pixels.data.begin(),
+                                                                     pixels.data.begin() + 150 * 75, ToBytes(kGreen));
+                                                           return pixels;
+                                                         }}));
+  for (const int side : {100, 150}) {
+    const TextureRef strokes = NewRenderTexture(side, side);
+    strokes->Clear(kWhite);
+    const auto peel = NewObject("peel")->Add<QuadRenderer>();
+    peel->Owner()->position = {100, 100};
+    peel->Owner()->SetScale(100);
+    peel->material = std::make_shared<Material>();
+    peel->material->SetTexture("_SourceTex", TextureOf(skin));
+    peel->material->SetTexture("_RenderTex", strokes);
+    EXPECT_THAT(At(100, 130), Looks(kGreen)) << side;
+    EXPECT_THAT(At(100, 70), Looks(kRed)) << side;
 
-  Material eraser;
-  eraser.SetFloat("_BlendSrc", kBlendZero);
-  strokes->DrawBand({20, 20}, {80, 20}, 10, kWhite, eraser);
-  EXPECT_THAT(At(100, 130), Looks(kBlue));
-  EXPECT_THAT(At(100, 70), Looks(kRed));
+    Material eraser;
+    eraser.SetFloat("_BlendSrc", kBlendZero);
+    const float pixel = side / 100.0F;
+    strokes->DrawBand(Vec2{20, 20} * pixel, Vec2{80, 20} * pixel, 10 * pixel, kWhite, eraser);
+    EXPECT_THAT(At(100, 130), Looks(kBlue)) << side;
+    EXPECT_THAT(At(100, 110), Looks(kGreen)) << side;
+    EXPECT_THAT(At(100, 70), Looks(kRed)) << side;
+    Destroy(peel->Owner());
+  }
 }
 
 TEST_F(Drawing, AFilledImageShowsItsShareFromItsSide) {

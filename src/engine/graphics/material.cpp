@@ -60,6 +60,28 @@ Color Material::Pass::Shade(Vec2 uv) const {
   return opacity == 0 ? kClear : Finish((_picture ? _picture->Sample(uv) : kWhite) * opacity);
 }
 
+void Material::Pass::Repaint(Texture& view, const Rect& band) const {
+  const Pixels& shown = view.GetPixels();
+  const auto matches = [&](const Pixels* read) {
+    return read && read->width == shown.width && read->height == shown.height;
+  };
+  const auto alpha = [](const Pixels* read, bool is_matched, std::size_t index, Vec2 uv) {
+    if (!read) return 1.0F;
+    return is_matched ? read->data[index][3] / 255.0F : read->SampleAlpha(uv);
+  };
+  const bool is_picture_matched = matches(_picture);
+  const bool are_strokes_matched = matches(_strokes);
+  const bool is_mask_matched = matches(_mask);
+  view.RepaintTexels(band, [&](std::size_t index, Vec2 uv) {
+    const float opacity = alpha(_strokes, are_strokes_matched, index, uv) * alpha(_mask, is_mask_matched, index, uv);
+    if (opacity == 0) return Rgba{0, 0, 0, 0};
+    const Color picture = !_picture            ? kWhite
+                          : is_picture_matched ? ToColor(_picture->data[index])
+                                               : _picture->Sample(uv);
+    return ToBytes(Finish(picture * opacity));
+  });
+}
+
 // `over` is premultiplied, so a source factor of one and of its alpha come to the same.
 Color Material::Pass::Blend(Color over, Color below) const {
   if (over.a <= _cutoff) return below;
@@ -93,7 +115,7 @@ TextureRef MaterialView::Refresh(const Material& material, bool must_be_exact) {
   if (!must_be_exact) band.max.y = std::min(band.max.y, std::ceil(band.min.y + kPixelsShadedAtOnce / band.Size().x));
   _stale.min.y = band.max.y;
   const Material::Pass pass(material, material.GetTexture("_MainTex").get());
-  _view->Repaint(band, [&](Vec2 at, Color) { return pass.Shade(at / size); });
+  pass.Repaint(*_view, band);
   return _view;
 }
 

@@ -36,6 +36,9 @@ class Material {
    public:
     Pass(const Material& material, const Texture* picture);
     Color Shade(Vec2 uv) const;
+    // Shades `band` of `view`, which is as large as the largest picture read. Pictures of its size are read pixel for
+    // pixel, which is most of the time.
+    void Repaint(Texture& view, const Rect& band) const;
     Color Finish(Color color) const { return color * _tint; }
     Color Blend(Color over, Color below) const;
 

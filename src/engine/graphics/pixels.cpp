@@ -13,11 +13,6 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Rgba ToBytes(Color color) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5F); };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 std::optional<Pixels> DecodeWebp(std::span<const char> file, float scale) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
   WebPDecoderConfig config;
@@ -94,8 +89,7 @@ void Pixels::SavePng(const std::filesystem::path& file) const {
 }
 
 Color Pixels::ColorAt(int x, int y) const {
-  const Rgba& pixel = At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
-  return {pixel[0] / 255.0F, pixel[1] / 255.0F, pixel[2] / 255.0F, pixel[3] / 255.0F};
+  return ToColor(At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)));
 }
 
 void Pixels::SetColor(int x, int y, Color premultiplied) { At(x, y) = ToBytes(premultiplied); }
@@ -106,6 +100,17 @@ Color Pixels::Sample(Vec2 uv) const {
   const int y = static_cast<int>(std::floor(place.y));
   const Vec2 t = place - Vec2(x, y);
   return Lerp(Lerp(ColorAt(x, y), ColorAt(x + 1, y), t.x), Lerp(ColorAt(x, y + 1), ColorAt(x + 1, y + 1), t.x), t.y);
+}
+
+float Pixels::SampleAlpha(Vec2 uv) const {
+  const Vec2 place = uv * Vec2(width, height) - 0.5F;
+  const int x = static_cast<int>(std::floor(place.x));
+  const int y = static_cast<int>(std::floor(place.y));
+  const Vec2 t = place - Vec2(x, y);
+  const auto alpha = [&](int column, int row) {
+    return At(std::clamp(column, 0, width - 1), std::clamp(row, 0, height - 1))[3] / 255.0F;
+  };
+  return Lerp(Lerp(alpha(x, y), alpha(x + 1, y), t.x), Lerp(alpha(x, y + 1), alpha(x + 1, y + 1), t.x), t.y);
 }
 
 Pixels Pixels::Halved() const {

@@ -13,6 +13,16 @@ namespace dalomi {
 
 using Rgba = std::array<std::uint8_t, 4>;
 
+// A premultiplied colour as the bytes of a pixel, and back.
+inline Rgba ToBytes(Color premultiplied) {
+  const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5F); };
+  return {byte(premultiplied.r), byte(premultiplied.g), byte(premultiplied.b), byte(premultiplied.a)};
+}
+
+inline Color ToColor(const Rgba& pixel) {
+  return {pixel[0] / 255.0F, pixel[1] / 255.0F, pixel[2] / 255.0F, pixel[3] / 255.0F};
+}
+
 // A picture in memory, row by row from the top, with premultiplied alpha.
 struct Pixels {
   Pixels() = default;
@@ -30,6 +40,8 @@ struct Pixels {
   void SetColor(int x, int y, Color premultiplied);
   // Filtered; (0, 0) is the top left corner and (1, 1) the bottom right.
   Color Sample(Vec2 uv) const;
+  // The same for alpha alone.
+  float SampleAlpha(Vec2 uv) const;
   Pixels Halved() const;
   // Draws `picture` over this one with its top left at (left, top).
   void Overlay(const Pixels& picture, int left, int top);

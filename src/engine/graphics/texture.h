@@ -43,6 +43,19 @@ class Texture {
     }
   }
 
+  // Sets every pixel of `area` to `shade(its place in the pixels' data, its centre as a share of the whole)`.
+  template <class Shade>
+  void RepaintTexels(const Rect& area, Shade shade) {
+    const Rect whole = Touch(area);
+    const Vec2 size(_pixels.width, _pixels.height);
+    for (int y = static_cast<int>(whole.min.y); y < whole.max.y; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * _pixels.width;
+      for (int x = static_cast<int>(whole.min.x); x < whole.max.x; ++x) {
+        _pixels.data[row + x] = shade(row + x, (Vec2(x, y) + 0.5F) / size);
+      }
+    }
+  }
+
   // Counts the changes; ChangedSince gives the area that they touched after an earlier count.
   std::uint64_t Version() const { return _version; }
   Rect ChangedSince(std::uint64_t version) const;

@@ -69,12 +69,12 @@ SkeletonData::SkeletonData(std::string skeleton_name, const Data& baked) : name(
   }
 }
 
+// Kept once read, as atlases are: the cast comes back in every stage, and reading it again took most of a frame.
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& name) {
-  static std::map<std::string, std::weak_ptr<const SkeletonData>> loaded;
-  auto data = loaded[name].lock();
-  if (data) return data;
-  loaded[name] = data =
-      std::make_shared<SkeletonData>(name, Data::Load(Content::Folder() / "skeletons" / (name + ".json")));
+  static std::map<std::string, std::shared_ptr<const SkeletonData>> loaded;
+  auto& data = loaded[name];
+  if (!data)
+    data = std::make_shared<SkeletonData>(name, Data::Load(Content::Folder() / "skeletons" / (name + ".json")));
   return data;
 }
 
