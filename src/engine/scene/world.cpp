@@ -76,6 +76,7 @@ void World::ReplaceScene() {
   DestroyDoomed();
   scheduler.DropSceneTasks();
   for (const char* kind : {"scenes/", "templates/", "dishes/"}) Content::Forget(kind);
+  SkeletonData::ForgetScene();
   clock.scale = 1;
   screen = {.windowSize = screen.windowSize};
   _scene = name;

@@ -5,6 +5,11 @@
 namespace dalomi {
 namespace {
 
+std::map<std::string, std::weak_ptr<const SkeletonData>> loaded;
+// What this scene has read is kept until the next: its stages bring the cast back again and again, and reading a
+// skeleton again took most of a frame.
+std::vector<std::shared_ptr<const SkeletonData>> keptForScene;
+
 using Channel = SkeletonData::Channel;
 using Kind = Channel::Kind;
 
@@ -69,14 +74,17 @@ SkeletonData::SkeletonData(std::string skeleton_name, const Data& baked) : name(
   }
 }
 
-// Kept once read, as atlases are: the cast comes back in every stage, and reading it again took most of a frame.
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<const SkeletonData>> loaded;
-  auto& data = loaded[name];
-  if (!data)
-    data = std::make_shared<SkeletonData>(name, Data::Load(Content::Folder() / "skeletons" / (name + ".json")));
+  auto data = loaded[name].lock();
+  if (!data) {
+    loaded[name] = data =
+        std::make_shared<SkeletonData>(name, Data::Load(Content::Folder() / "skeletons" / (name + ".json")));
+  }
+  if (std::ranges::count(keptForScene, data) == 0) keptForScene.push_back(data);
   return data;
 }
+
+void SkeletonData::ForgetScene() { keptForScene.clear(); }
 
 void SkeletonData::Apply(const Animation& animation, float time, Pose& pose) const {
   for (const Channel& channel : animation.channels) {

@@ -64,6 +64,8 @@ struct SkeletonData {
 
   SkeletonData(std::string skeleton_name, const Data& baked);
   static std::shared_ptr<const SkeletonData> Load(const std::string& name);
+  // Lets go of what the scene read, apart from what is still shown.
+  static void ForgetScene();
   // Sets the properties that the animation keys, and leaves the others.
   void Apply(const Animation& animation, float time, Pose& pose) const;
 
