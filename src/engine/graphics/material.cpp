@@ -55,9 +55,15 @@ Material::Pass::Pass(const Material& material, const Texture* picture)
   if (source && strokes) _strokes = &strokes->GetPixels();
 }
 
-Color Material::Pass::Shade(Vec2 uv) const {
-  const float opacity = (_strokes ? _strokes->Sample(uv).a : 1) * (_mask ? _mask->Sample(uv).a : 1);
-  return opacity == 0 ? kClear : Finish((_picture ? _picture->Sample(uv) : kWhite) * opacity);
+Color Material::Pass::ShadeAt(std::size_t index, Vec2 uv, Matched matched) const {
+  const auto alpha = [&](const Pixels* read, bool is_matched) {
+    if (!read) return 1.0F;
+    return is_matched ? read->data[index][3] / 255.0F : read->SampleAlpha(uv);
+  };
+  const float opacity = alpha(_strokes, matched.strokes) * alpha(_mask, matched.mask);
+  if (opacity == 0) return kClear;
+  const Color picture = !_picture ? kWhite : matched.picture ? ToColor(_picture->data[index]) : _picture->Sample(uv);
+  return Finish(picture * opacity);
 }
 
 void Material::Pass::Repaint(Texture& view, const Rect& band) const {
@@ -65,21 +71,8 @@ void Material::Pass::Repaint(Texture& view, const Rect& band) const {
   const auto matches = [&](const Pixels* read) {
     return read && read->width == shown.width && read->height == shown.height;
   };
-  const auto alpha = [](const Pixels* read, bool is_matched, std::size_t index, Vec2 uv) {
-    if (!read) return 1.0F;
-    return is_matched ? read->data[index][3] / 255.0F : read->SampleAlpha(uv);
-  };
-  const bool is_picture_matched = matches(_picture);
-  const bool are_strokes_matched = matches(_strokes);
-  const bool is_mask_matched = matches(_mask);
-  view.RepaintTexels(band, [&](std::size_t index, Vec2 uv) {
-    const float opacity = alpha(_strokes, are_strokes_matched, index, uv) * alpha(_mask, is_mask_matched, index, uv);
-    if (opacity == 0) return Rgba{0, 0, 0, 0};
-    const Color picture = !_picture            ? kWhite
-                          : is_picture_matched ? ToColor(_picture->data[index])
-                                               : _picture->Sample(uv);
-    return ToBytes(Finish(picture * opacity));
-  });
+  const Matched matched{.picture = matches(_picture), .strokes = matches(_strokes), .mask = matches(_mask)};
+  view.RepaintTexels(band, [&](std::size_t index, Vec2 uv) { return ToBytes(ShadeAt(index, uv, matched)); });
 }
 
 // `over` is premultiplied, so a source factor of one and of its alpha come to the same.

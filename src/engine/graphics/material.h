@@ -35,7 +35,7 @@ class Material {
   class Pass {
    public:
     Pass(const Material& material, const Texture* picture);
-    Color Shade(Vec2 uv) const;
+    Color Shade(Vec2 uv) const { return ShadeAt(0, uv, {}); }
     // Shades `band` of `view`, which is as large as the largest picture read. Pictures of its size are read pixel for
     // pixel, which is most of the time.
     void Repaint(Texture& view, const Rect& band) const;
@@ -43,6 +43,14 @@ class Material {
     Color Blend(Color over, Color below) const;
 
    private:
+    // Which pictures have the size of the pixels shaded, and are read at their `index` rather than filtered at `uv`.
+    struct Matched {
+      bool picture = false;
+      bool strokes = false;
+      bool mask = false;
+    };
+    Color ShadeAt(std::size_t index, Vec2 uv, Matched matched) const;
+
     const Pixels* _picture = nullptr;
     const Pixels* _strokes = nullptr;
     const Pixels* _mask = nullptr;
