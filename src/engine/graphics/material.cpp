@@ -55,7 +55,7 @@ Material::Pass::Pass(const Material& material, const Texture* picture)
   if (source && strokes) _strokes = &strokes->GetPixels();
 }
 
-Color Material::Pass::ShadeAt(std::size_t index, Vec2 uv, Matched matched) const {
+inline Color Material::Pass::ShadeAt(std::size_t index, Vec2 uv, Matched matched) const {
   const auto alpha = [&](const Pixels* read, bool is_matched) {
     if (!read) return 1.0F;
     return is_matched ? read->data[index][3] / 255.0F : read->SampleAlpha(uv);
@@ -65,6 +65,8 @@ Color Material::Pass::ShadeAt(std::size_t index, Vec2 uv, Matched matched) const
   const Color picture = !_picture ? kWhite : matched.picture ? ToColor(_picture->data[index]) : _picture->Sample(uv);
   return Finish(picture * opacity);
 }
+
+Color Material::Pass::Shade(Vec2 uv) const { return ShadeAt(0, uv, {}); }
 
 void Material::Pass::Repaint(Texture& view, const Rect& band) const {
   const Pixels& shown = view.GetPixels();

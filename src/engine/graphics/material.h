@@ -35,7 +35,7 @@ class Material {
   class Pass {
    public:
     Pass(const Material& material, const Texture* picture);
-    Color Shade(Vec2 uv) const { return ShadeAt(0, uv, {}); }
+    Color Shade(Vec2 uv) const;
     // Shades `band` of `view`, which is as large as the largest picture read. Pictures of its size are read pixel for
     // pixel, which is most of the time.
     void Repaint(Texture& view, const Rect& band) const;

@@ -13,16 +13,6 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-// Blends what `read(x, y)` gives for the four pixels nearest `uv`.
-template <class Read>
-auto Filtered(const Pixels& pixels, Vec2 uv, Read read) {
-  const Vec2 place = uv * Vec2(pixels.width, pixels.height) - 0.5F;
-  const int x = static_cast<int>(std::floor(place.x));
-  const int y = static_cast<int>(std::floor(place.y));
-  const Vec2 t = place - Vec2(x, y);
-  return Lerp(Lerp(read(x, y), read(x + 1, y), t.x), Lerp(read(x, y + 1), read(x + 1, y + 1), t.x), t.y);
-}
-
 std::optional<Pixels> DecodeWebp(std::span<const char> file, float scale) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
   WebPDecoderConfig config;
@@ -105,13 +95,22 @@ Color Pixels::ColorAt(int x, int y) const {
 void Pixels::SetColor(int x, int y, Color premultiplied) { At(x, y) = ToBytes(premultiplied); }
 
 Color Pixels::Sample(Vec2 uv) const {
-  return Filtered(*this, uv, [this](int x, int y) { return ColorAt(x, y); });
+  const Vec2 place = uv * Vec2(width, height) - 0.5F;
+  const int x = static_cast<int>(std::floor(place.x));
+  const int y = static_cast<int>(std::floor(place.y));
+  const Vec2 t = place - Vec2(x, y);
+  return Lerp(Lerp(ColorAt(x, y), ColorAt(x + 1, y), t.x), Lerp(ColorAt(x, y + 1), ColorAt(x + 1, y + 1), t.x), t.y);
 }
 
 float Pixels::SampleAlpha(Vec2 uv) const {
-  return Filtered(*this, uv, [this](int x, int y) {
-    return At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1))[3] / 255.0F;
-  });
+  const Vec2 place = uv * Vec2(width, height) - 0.5F;
+  const int x = static_cast<int>(std::floor(place.x));
+  const int y = static_cast<int>(std::floor(place.y));
+  const Vec2 t = place - Vec2(x, y);
+  const auto alpha = [&](int column, int row) {
+    return At(std::clamp(column, 0, width - 1), std::clamp(row, 0, height - 1))[3] / 255.0F;
+  };
+  return Lerp(Lerp(alpha(x, y), alpha(x + 1, y), t.x), Lerp(alpha(x, y + 1), alpha(x + 1, y + 1), t.x), t.y);
 }
 
 Pixels Pixels::Halved() const {
