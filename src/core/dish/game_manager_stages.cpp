@@ -84,10 +84,12 @@ PageHold GameManager::PagesOfStage(int stage) const {
   }
   const Util& util = Util::getInstance();
   pages.Add(util.GetAtlas(AtlasName::BackGroundAtlas).Probe(BackgroundOf(_currentGameMode, *plan)));
-  for (const std::string& who : {std::string("fleni"), characterStr})
-    pages.Add(Atlas::Load("CastAtlas")->Probe(who + "_eyes_open"));
+  const StageBuild build = StageBuild::For(_currentGameMode, *plan);
+  for (const std::string& who : {std::string("fleni"), characterStr, build.guest}) {
+    if (!who.empty()) pages.Add(Atlas::Load("CastAtlas")->Probe(who + "_eyes_open"));
+  }
   pages.Add(util.GetAtlas(AtlasName::PourAndChurnAtlas).Probe("5_f_1"));
-  util.GetAtlas(StageBuild::For(_currentGameMode, *plan).atlas).HoldPages(Plan().name, pages);
+  util.GetAtlas(build.atlas).HoldPages(Plan().name, pages);
   if (plan->type == GameType::Boil) util.GetAtlas(AtlasName::PourAndChurnAtlas).HoldPages(Plan().name, pages);
   return pages;
 }

@@ -46,6 +46,15 @@ StageBuild CoatingBuild(GameMode dish) {
   return {fmt::format("Prefab/Powder/Powder{}", coating.panel), coating.stageClass, AtlasName::PowderAtlas, Found};
 }
 
+// Who bakes each dish that goes in the oven.
+std::string BakerOf(GameMode dish) {
+  static const std::map<GameMode, std::string> kBakers = {
+      {Cake, "sorva"},    {Pizza, "bexil"}, {FishGrill, "jusk"}, {Cookie, "sorva"},
+      {ApplePie, "jusk"}, {Donut, "sorva"}, {Macarong, "wumo"},
+  };
+  return kBakers.at(dish);
+}
+
 }  // namespace
 
 StageBuild StageBuild::For(GameMode dish, const StagePlan& stage) {
@@ -57,7 +66,7 @@ StageBuild StageBuild::For(GameMode dish, const StagePlan& stage) {
     case GameType::Wash:
       return {"Prefab/Wash/Wash", "Wash", AtlasName::WashAtlas};
     case GameType::Oven:
-      return {"Prefab/Oven/Oven", "Oven", AtlasName::OvenAtlas};
+      return {"Prefab/Oven/Oven", "Oven", AtlasName::OvenAtlas, Idling, Never, BakerOf(dish)};
     case GameType::PourAndChurn:
       if (dish == Pizza && stage.isSecondPlay) {
         return {"Prefab/PourAndChurn/PourAndChurn_Pizza", "PourAndChurn_Pizza", AtlasName::PourAndChurnAtlas};

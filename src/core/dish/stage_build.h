@@ -28,6 +28,8 @@ struct StageBuild {
   Util::AtlasName atlas;
   Character character = Character::Idling;
   SecondPlayCall secondPlay = SecondPlayCall::Never;
+  // One of the cast who comes on in this stage besides the dish's own character and its helper, if any.
+  std::string guest;
 };
 
 // A sprite of BackGroundAtlas.

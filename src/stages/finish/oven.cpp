@@ -1,5 +1,7 @@
 #include "stages/finish/oven.h"
 
+#include "core/dish/stage_build.h"
+
 namespace dalomi {
 namespace {
 
@@ -21,7 +23,6 @@ constexpr std::array<Vec2, 3> kGaugePlaces = {FromTop(675, 655), FromTop(675, 65
 constexpr const char* kFireSound = "eff_8_oven_fire";
 
 struct Bake {
-  const char* baker;
   const char* food;
   int browningLayers;
   const char* gaugeIcon;
@@ -31,13 +32,13 @@ struct Bake {
 
 const Bake& BakeOf(GameMode dish) {
   static const std::map<GameMode, Bake> kBakes = {
-      {Cake, {"Sorva", "bread", 2, "1_1_b", 0}},
-      {Pizza, {"Bexil", "pizza", 1, "11_1_b", 2}},
-      {FishGrill, {"Jusk", "fishgrill", 1, "13_1_b", 1}},
-      {Cookie, {"Sorva", "cookie", 1, "14_1_1_b", 0}},
-      {ApplePie, {"Jusk", "applepie", 1, "17_1_b", 2}},
-      {Donut, {"Sorva", "donut", 2, "23_1_c", 1}},
-      {Macarong, {"Wumo", "macarong", 2, "28_1_c_1_1", 1}},
+      {Cake, {"bread", 2, "1_1_b", 0}},
+      {Pizza, {"pizza", 1, "11_1_b", 2}},
+      {FishGrill, {"fishgrill", 1, "13_1_b", 1}},
+      {Cookie, {"cookie", 1, "14_1_1_b", 0}},
+      {ApplePie, {"applepie", 1, "17_1_b", 2}},
+      {Donut, {"donut", 2, "23_1_c", 1}},
+      {Macarong, {"macarong", 2, "28_1_c_1_1", 1}},
   };
   return kBakes.at(dish);
 }
@@ -46,7 +47,8 @@ const Bake& BakeOf(GameMode dish) {
 
 void Oven::SetManager(Handle<GameManager> gm) {
   MakeFood::SetManager(gm);
-  const Obj baker = Instantiate(fmt::format("Prefab/Character/Oven_{}", BakeOf(Dish()).baker), Panel());
+  const std::string baker_name = StageBuild::For(Dish(), *gm->Plan().Stage(gm->_currentGameStage)).guest;
+  const Obj baker = Instantiate("Prefab/Character/Oven_" + baker_name, Panel());
   subCharacterAnimation = baker->Get<Skeleton>();
 }
 
