@@ -90,6 +90,20 @@ TEST_F(Drawing, MasksShowInsideSpritesAndHideOutsideOnes) {
   EXPECT_THAT(At(175, 100), Looks(kBlue));
 }
 
+// Each run of masked sprites is drawn aside before the picture, and must still be laid in its own place among the rest.
+TEST_F(Drawing, MaskedRunsKeepTheirOrderAmongPlainSprites) {
+  NewSprite("low", Square(kRed), nullptr, {100, 100}, 1)->Get<SpriteRenderer>()->masking = Masking::Inside;
+  NewSprite("plain", Square(kBlue), nullptr, {150, 100}, 2);
+  NewSprite("high", Square(kGreen), nullptr, {200, 100}, 3)->Get<SpriteRenderer>()->masking = Masking::Outside;
+  const Obj mask = NewObject("mask");
+  mask->Add<SpriteMask>()->sprite = Square(kWhite);
+  mask->position = {120, 100};
+  mask->SetScale(100);
+  for (const auto& [x, color] :
+       {std::pair{60, kBlack}, {90, kRed}, {130, kBlue}, {160, kBlue}, {190, kGreen}, {240, kGreen}})
+    EXPECT_THAT(At(x, 100), Looks(color)) << x;
+}
+
 // Masking draws aside on pictures that cover only the area masked, so they must grow with it.
 TEST_F(Drawing, AMaskedAreaThatGrowsIsDrawnWhole) {
   const Obj inside = NewSprite("inside", Square(kRed), nullptr, {300, 200});

@@ -34,20 +34,43 @@ void Renderer::Draw(const Object& root, const Screen& screen, bool must_be_exact
   _cache.SetScreenDensity(PixelsPerUnit());
   _list.Collect(root);
   if (std::exchange(_windowSize, screen.windowSize) != screen.windowSize || _list.Masks().empty()) {
-    _maskedScratch.reset();
+    _maskedScratches.clear();
     _maskScratch.reset();
   }
 
+  std::vector<Items> runs;
+  for (Items rest = WithoutCovered(_list.Items(), _viewport); !rest.empty(); rest = rest.subspan(runs.back().size())) {
+    const Masking masking = rest.front().masking;
+    const auto end = std::ranges::find_if(rest, [=](const auto& item) { return item.masking != masking; });
+    runs.emplace_back(rest.begin(), end);
+  }
+  // Masked runs are drawn aside first, so that laying them on the picture never waits for the picture itself. Once
+  // they are done the driver is let catch up: left to hold the whole frame's work at once, it takes far more memory.
+  const bool has_masks = !_list.Masks().empty();
+  std::vector<std::optional<SDL_Rect>> aside(runs.size());
+  std::size_t scratches = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    if (has_masks && runs[i].front().masking != Masking::None && (aside[i] = DrawAside(runs[i], scratches)))
+      ++scratches;
+  }
+  if (scratches > 0) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::array<Uint8, 4> pixel{};
+    SDL_RenderReadPixels(_renderer, &corner, SDL_PIXELFORMAT_RGBA32, pixel.data(), 4);
+  }
+
   const SDL_Color background = ToSdl(screen.background);
+  SDL_SetRenderTarget(_renderer, nullptr);
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
   SDL_RenderClear(_renderer);
-  for (Items rest = WithoutCovered(_list.Items(), _viewport); !rest.empty();) {
-    const Masking masking = rest.front().masking;
-    const auto end = std::ranges::find_if(rest, [=](const auto& item) { return item.masking != masking; });
-    const Items run(rest.begin(), end);
-    masking == Masking::None ? DrawPlain(run, Over()) : DrawMasked(run);
-    rest = rest.subspan(run.size());
+  for (std::size_t i = 0, scratch = 0; i < runs.size(); ++i) {
+    const Masking masking = runs[i].front().masking;
+    if (aside[i]) {
+      Lay(_maskedScratches[scratch++], *aside[i], Over());
+    } else if (masking == Masking::None || (!has_masks && masking == Masking::Outside)) {
+      DrawPlain(runs[i], Over());
+    }
   }
   if (!must_be_exact) _cache.Prefetch();
   _cache.DropUnwanted();
@@ -138,28 +161,24 @@ void Renderer::Lay(const GpuTexture& scratch, const SDL_Rect& area, SDL_BlendMod
   SDL_RenderCopy(_renderer, scratch.get(), &drawn, &area);
 }
 
-void Renderer::DrawMasked(Items items) {
+std::optional<SDL_Rect> Renderer::DrawAside(Items items, std::size_t scratch) {
   const bool is_inside = items.front().masking == Masking::Inside;
-  if (_list.Masks().empty()) {
-    if (!is_inside) DrawPlain(items, Over());
-    return;
-  }
   Rect bounds;
   for (const DrawList::Item& item : items) bounds = bounds.Union(PixelBounds(item).Overlap(_viewport));
-  if (bounds.IsEmpty()) return;
+  if (bounds.IsEmpty()) return std::nullopt;
   const SDL_Rect area = ToSdl(bounds);
   const SDL_Rect scratch_area{0, 0, area.w, area.h};
+  while (_maskedScratches.size() <= scratch) _maskedScratches.emplace_back(nullptr, &SDL_DestroyTexture);
 
   _targetCorner = Vec2(area.x, area.y);
   BeginScratch(_maskScratch, area);
   DrawPlain(_list.Masks(), Over());
-  BeginScratch(_maskedScratch, area);
+  BeginScratch(_maskedScratches[scratch], area);
   DrawPlain(items, Over());
   Lay(_maskScratch, scratch_area,
       Blending(SDL_BLENDFACTOR_ZERO, is_inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
-  SDL_SetRenderTarget(_renderer, nullptr);
   _targetCorner = Vec2(0, 0);
-  Lay(_maskedScratch, area, Over());
+  return area;
 }
 
 }  // namespace dalomi

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/platform/texture_cache.h"
@@ -10,8 +12,8 @@
 
 namespace dalomi {
 
-// Draws the scene with SDL, batching neighbours that share a page. Masked sprites are drawn aside, cut by the masks,
-// and then laid on the picture.
+// Draws the scene with SDL, batching neighbours that share a page. Masked sprites are drawn aside first, cut by the
+// masks, and then laid on the picture in their place.
 class Renderer {
  public:
   explicit Renderer(SDL_Renderer* renderer) : _renderer(renderer), _cache(renderer) {}
@@ -27,7 +29,8 @@ class Renderer {
   float PixelsPerUnit() const { return std::abs(_toPixels.y.y); }
   SDL_Texture* TextureOf(const DrawList::Item& item);
   void DrawPlain(Items items, SDL_BlendMode blend);
-  void DrawMasked(Items items);
+  // Draws a run of masked items on a scratch picture of its own, and returns the area of the window it covers.
+  std::optional<SDL_Rect> DrawAside(Items items, std::size_t scratch);
   void Flush();
   void BeginScratch(GpuTexture& scratch, const SDL_Rect& area);
   void Lay(const GpuTexture& scratch, const SDL_Rect& area, SDL_BlendMode blend);
@@ -47,7 +50,7 @@ class Renderer {
 
   // Where the picture drawn to lies in the window: a scratch picture covers only the area masked.
   Vec2 _targetCorner{0, 0};
-  GpuTexture _maskedScratch{nullptr, &SDL_DestroyTexture};
+  std::vector<GpuTexture> _maskedScratches;
   GpuTexture _maskScratch{nullptr, &SDL_DestroyTexture};
 };
 
