@@ -47,7 +47,7 @@ const Bake& BakeOf(GameMode dish) {
 
 void Oven::SetManager(Handle<GameManager> gm) {
   MakeFood::SetManager(gm);
-  const std::string baker_name = StageBuild::For(Dish(), *gm->Plan().Stage(gm->_currentGameStage)).guest;
+  const std::string baker_name = StageBuild::For(Dish(), *gm->Plan().Stage(StageNumber())).guest;
   const Obj baker = Instantiate("Prefab/Character/Oven_" + baker_name, Panel());
   subCharacterAnimation = baker->Get<Skeleton>();
 }
