@@ -246,5 +246,25 @@ TEST_F(Drawing, APictureDrawnLargerNeedsNoFinerCopy) {
   EXPECT_THAT(decodings->scales, testing::ElementsAre(testing::FloatEq(2.0F / 3)));
 }
 
+// A twinkle comes and goes all through a dish, shown small each time from its page's coarsest copy.
+TEST_F(Drawing, AHeldPageKeepsItsCoarsestCopyWhileItsPicturesRest) {
+  const auto page = LoggedPage();
+  PageHold hold;
+  hold.Add(page);
+  const Obj small = NewSprite("small", Square(page));
+  small->position = {300, 300};
+  small->SetScale(0.5F * kPixelsPerUnit);
+  PresentUntilLoaded();
+  small->SetActive(false);
+  for (int step = 0; step < 3 * kStepsPerSecond; ++step) {
+    Step();
+    window.Present(world);
+  }
+  small->SetActive(true);
+  PresentUntilLoaded();
+  EXPECT_THAT(At(300, 300), Looks(kRed));
+  EXPECT_THAT(decodings->scales, testing::ElementsAre(testing::FloatEq(1.0F / 3), testing::FloatEq(2.0F / 3)));
+}
+
 }  // namespace
 }  // namespace dalomi

@@ -142,7 +142,9 @@ void TextureCache::DropUnwanted() {
     const PageCopy& copy = entry.second;
     if (!copy.isWhole && copy.IsStarted()) return false;
     const bool is_held = std::ranges::count(held, copy.page) > 0;
-    const bool serves_hold = is_held && FinestWhole(copy.page.get(), _usualScale) == &copy;
+    // A held page's coarsest copy is small, and is wanted again each time one of its pictures is shown small.
+    const bool serves_hold =
+        is_held && (FinestWhole(copy.page.get(), _usualScale) == &copy || (copy.isWhole && copy.scale == kScales[2]));
     const bool is_outdone =
         copy.isWhole && copy.scale != kScales[2] && FinestWhole(copy.page.get(), copy.scale) != &copy;
     return is_outdone || (!serves_hold && std::abs(Time::Frame() - copy.lastDrawn) > kStepsKept);
