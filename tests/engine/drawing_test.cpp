@@ -246,7 +246,8 @@ TEST_F(Drawing, APictureDrawnLargerNeedsNoFinerCopy) {
   EXPECT_THAT(decodings->scales, testing::ElementsAre(testing::FloatEq(2.0F / 3)));
 }
 
-// A twinkle comes and goes all through a dish, shown small each time from its page's coarsest copy.
+// A twinkle comes and goes all through a dish, shown small each time from its page's coarsest copy. That copy waits a
+// minute for it, and is then let go like any other.
 TEST_F(Drawing, AHeldPageKeepsItsCoarsestCopyWhileItsPicturesRest) {
   const auto page = LoggedPage();
   PageHold hold;
@@ -254,16 +255,20 @@ TEST_F(Drawing, AHeldPageKeepsItsCoarsestCopyWhileItsPicturesRest) {
   const Obj small = NewSprite("small", Square(page));
   small->position = {300, 300};
   small->SetScale(0.5F * kPixelsPerUnit);
-  PresentUntilLoaded();
-  small->SetActive(false);
-  for (int step = 0; step < 3 * kStepsPerSecond; ++step) {
-    Step();
+  const auto rest = [&](Seconds time) {
+    small->SetActive(false);
+    Wait(time);
     window.Present(world);
-  }
-  small->SetActive(true);
+    small->SetActive(true);
+    PresentUntilLoaded();
+  };
   PresentUntilLoaded();
+  rest(3s);
   EXPECT_THAT(At(300, 300), Looks(kRed));
   EXPECT_THAT(decodings->scales, testing::ElementsAre(testing::FloatEq(1.0F / 3), testing::FloatEq(2.0F / 3)));
+  rest(61s);
+  EXPECT_THAT(At(300, 300), Looks(kRed));
+  EXPECT_EQ(decodings->scales.size(), 3U);
 }
 
 }  // namespace

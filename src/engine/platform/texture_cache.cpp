@@ -8,6 +8,8 @@ namespace dalomi {
 namespace {
 
 constexpr int kStepsKept = kStepsPerSecond;
+// A held page's coarsest copy waits longer: the twinkle at the end of each stage is shown from it.
+constexpr int kStepsCoarsestKept = 60 * kStepsPerSecond;
 constexpr int kPixelsUploadedAtOnce = 400000;
 constexpr float kScales[] = {1, 2.0F / 3, 1.0F / 3};
 // Screen pixels to a design unit.
@@ -142,12 +144,11 @@ void TextureCache::DropUnwanted() {
     const PageCopy& copy = entry.second;
     if (!copy.isWhole && copy.IsStarted()) return false;
     const bool is_held = std::ranges::count(held, copy.page) > 0;
-    // A held page's coarsest copy is small, and is wanted again each time one of its pictures is shown small.
-    const bool serves_hold =
-        is_held && (FinestWhole(copy.page.get(), _usualScale) == &copy || (copy.isWhole && copy.scale == kScales[2]));
-    const bool is_outdone =
-        copy.isWhole && copy.scale != kScales[2] && FinestWhole(copy.page.get(), copy.scale) != &copy;
-    return is_outdone || (!serves_hold && std::abs(Time::Frame() - copy.lastDrawn) > kStepsKept);
+    const bool serves_hold = is_held && FinestWhole(copy.page.get(), _usualScale) == &copy;
+    const bool is_coarsest = copy.isWhole && copy.scale == kScales[2];
+    const bool is_outdone = copy.isWhole && !is_coarsest && FinestWhole(copy.page.get(), copy.scale) != &copy;
+    const auto rest = std::abs(Time::Frame() - copy.lastDrawn);
+    return is_outdone || (!serves_hold && rest > (is_held && is_coarsest ? kStepsCoarsestKept : kStepsKept));
   });
   std::erase_if(_textures, [](const auto& entry) { return entry.second.source.expired(); });
 }

@@ -16,7 +16,7 @@ using GpuTexture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 // The renderer's copies of atlas pages and textures. A page is decoded no finer than it is shown, which keeps it smooth
 // and, in a small window, small; a finer copy stands in for a coarser one rather than being kept beside it. Held pages
 // are decoded ahead on another thread, one at a time, and uploaded a little each frame. A copy that is not drawn is
-// soon let go, unless its page is held and it is the copy at the window's scale or the coarsest.
+// soon let go, unless its page is held: then the copy at the window's scale stays, and the coarsest for a minute.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
