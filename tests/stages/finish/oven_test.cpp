@@ -69,6 +69,15 @@ TEST(Oven, TheHintComesThreeSecondsAfterTheLastReleaseAndNeverOverTheFire) {
   EXPECT_NEAR(StepsUntil(run, is_hinting), 180, 2);
 }
 
+// The drag ends while the tray moves in, and that release is not heard again when the door is ready.
+TEST(Oven, AfterATrayPushedByDraggingTheDoorIsHintedASecondAfterItIsReady) {
+  DishRun run(OnlyStage("Pizza", 7));
+  Player& child = Enter(run, 7);
+  child.Drag(Tray()->position, kDoor);
+  ASSERT_TRUE(child.WaitUntil([] { return static_cast<bool>(Player::Canvas()->FindChild("Gauge")); }, 5s));
+  EXPECT_NEAR(StepsUntil(run, [] { return static_cast<bool>(Player::FirstShown("arrow")); }), ToSteps(1s), 1);
+}
+
 TEST(Oven, TheFireGoesOutWhenTheFingerIsLiftedDuringAPause) {
   DishRun run(OnlyStage("Donut", 4));
   Player& child = Enter(run, 4);
