@@ -12,14 +12,22 @@ std::vector<std::string> DishNames() {
 class WholeDish : public testing::TestWithParam<std::string> {};
 
 // If the closing line comes first in the ending, every stage spoke the right number of lines. A careful child waits
-// for no line, yet hears each to its end.
+// for no line, yet hears each to its end, but for the corn dogs' first topping: it can be tapped as soon as it is asked
+// for, and its own line then takes over from the asking.
 TEST_P(WholeDish, IsCookedInBothLanguagesAndClosesWithItsClosingLine) {
+  const std::map<std::string, std::string> topping_asked = {{"en", "narr_hotdog_08_en > narr_hotdog_09_en "},
+                                                            {"ko", "11800 > 11900 "}};
   for (const char* lang : {"en", "ko"}) {
     DishRun run({.dish = GetParam(), .lang = lang});
     ExpectFinishes(run);
     const auto row = Content::Require("tables/narration")[lang][GetParam()].As<std::vector<std::string>>();
     EXPECT_EQ(run.Report().stages.back().narration.at(0), row.back());
-    for (const StageReport& stage : run.Report().stages) EXPECT_THAT(stage.cutShort, testing::IsEmpty()) << lang;
+    for (const StageReport& stage : run.Report().stages) {
+      std::vector<std::string> cut_short = stage.cutShort;
+      if (GetParam() == "Hotdog")
+        std::erase_if(cut_short, [&](const std::string& cut) { return cut.starts_with(topping_asked.at(lang)); });
+      EXPECT_THAT(cut_short, testing::IsEmpty()) << lang;
+    }
   }
 }
 

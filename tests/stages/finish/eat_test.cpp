@@ -8,12 +8,16 @@ using testing::ElementsAre;
 constexpr Vec2 kMouth = FromTop(627, 312);
 constexpr Vec2 kPan = FromTop(938, 285);
 constexpr Vec2 kBareTable = FromTop(900, 680);
+constexpr Vec2 kFirstTopping = FromTop(472, 310);
 
 int EatingStage(const std::string& dish) { return FindPlan(dish)->StageCount() - 2; }
 
 // A run of one dish's eating stage, from the step that builds it.
 struct Meal : DishRun {
-  explicit Meal(const std::string& dish) : DishRun(OnlyStage(dish, EatingStage(dish))) { PlayTo(EatingStage(dish)); }
+  explicit Meal(const std::string& dish, const char* lang = "en")
+      : DishRun({.dish = dish, .lang = lang, .from = EatingStage(dish), .to = EatingStage(dish)}) {
+    PlayTo(EatingStage(dish));
+  }
 
   void Feed(Vec2 food) {
     Child().Press(food);
@@ -25,7 +29,10 @@ struct Meal : DishRun {
 
 Obj Shown(std::string_view name) { return Player::FirstShown(name); }
 
-bool IsSounding(std::string_view clip) { return FindObject(clip)->Get<AudioSource>()->Starts() > 0; }
+bool IsSounding(std::string_view clip) {
+  const Obj sound = FindObject(clip);
+  return sound && sound->Get<AudioSource>()->Starts() > 0;
+}
 
 // Which of an object's pictures is on show.
 int PictureOf(Obj object) {
@@ -163,22 +170,30 @@ TEST(BowlEating, TheLunchBoxGivesBackADroppedMouthfulAndEndsHalfASecondAfterItsS
   EXPECT_EQ(StepsUntil(meal, [&] { return meal.HasStageEnded(); }), ToSteps(0.5s));
 }
 
-// Each topping speaks the line after the prompt, so however early the first is tapped, the prompt is heard first.
-TEST(BowlEating, TheCornDogsFirstToppingIsTakenOnlyOnceItHasBeenAskedFor) {
-  Meal meal("Hotdog");
-  const auto started = [](std::string_view clip) {
-    const Obj sound = FindObject(clip);
-    return sound && sound->Get<AudioSource>()->Starts() > 0;
+// Each topping speaks the line after the prompt, so none can be taken before the prompt is asked for.
+TEST(BowlEating, TheCornDogsToppingsWaitForTheirPromptWhichComesAtItsTimeInEachLanguage) {
+  struct Case {
+    const char* lang;
+    const char* prompt;
+    const char* firstTopping;
+    Seconds due;
   };
-  const Obj topped = Player::Panel()->FindChild("Eat_Hotdog(Clone)/item_0/after_1");
-  std::int64_t prompted = -1;
-  const std::int64_t start = Time::Frame();
-  while (topped->Alpha() == 0 && Time::Frame() - start < ToSteps(15s)) {
-    meal.Child().Flick(FromTop(472, 310));
-    if (prompted < 0 && started("narr_hotdog_08_en")) prompted = Time::Frame();
+  for (const auto& [lang, prompt, first_topping, due] :
+       {Case{"en", "narr_hotdog_08_en", "narr_hotdog_09_en", 6s}, Case{"ko", "11800", "11900", 4s}}) {
+    Meal meal("Hotdog", lang);
+    Player& child = meal.Child();
+    const std::int64_t built = Time::Frame();
+    const Obj topped = Player::Panel()->FindChild("Eat_Hotdog(Clone)/item_0/after_1");
+    while (!IsSounding(prompt) && Time::Frame() - built < ToSteps(10s)) {
+      ASSERT_FALSE(IsSounding(first_topping)) << lang;
+      child.Flick(kFirstTopping);
+    }
+    EXPECT_NEAR(Time::Frame() - built, ToSteps(due), 2) << lang;
+    child.Flick(kFirstTopping);
+    EXPECT_TRUE(IsSounding(first_topping)) << lang;
+    child.Wait(1.1s);
+    EXPECT_GT(topped->Alpha(), 0) << lang;
   }
-  ASSERT_GE(prompted, 0);
-  EXPECT_GE(Time::Frame() - prompted, ToSteps(3s));
 }
 
 TEST(BowlEating, ALollipopIsBittenOnlyIfLetGoNearTheMouth) {

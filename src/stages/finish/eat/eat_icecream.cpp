@@ -12,8 +12,6 @@ constexpr float COLLECTAREA = 100;
 constexpr int PICKED_SORTINGORDER = 5;
 constexpr int kEmptyTool = 0;
 constexpr int kToppingHolder = 4;
-// The longest of the lines that ask for the first topping.
-constexpr Seconds kToppingPromptLength = 2s;
 
 }  // namespace
 
@@ -37,21 +35,19 @@ void Eat_icecream::SetManager(Handle<GameManager> gm) {
 
 void Eat_icecream::SetFood(int) { StartRoutine(Begin()); }
 
+// Each topping speaks the line after the prompt, so the toppings wait for the prompt before they can be tapped.
 Routine Eat_icecream::Begin() {
   const Seconds korean_gap = IsDish(GameMode::Candy) ? 3.5s : 2.0s;
   co_await 2s;
   if (_dish->isTopped) {
-    // Each topping speaks the line after the prompt, so the first one waits until the prompt has been said.
     PrepareStep();
-    co_await 1s;
-    Game().NarrPlay(0s);
-    co_await kToppingPromptLength;
+  } else {
     UnlockTouches();
-    co_return;
+    OpenWide(2);
   }
-  UnlockTouches();
-  OpenWide(2);
-  After(Util::getInstance().IsKorean() ? korean_gap : Seconds(4s), [this] { Game().NarrPlay(0s); });
+  co_await (Util::getInstance().IsKorean() ? korean_gap : Seconds(4s));
+  if (!Game()._skipped) Game().NarrPlay(0s);
+  if (_dish->isTopped) UnlockTouches();
 }
 
 void Eat_icecream::touchBegan() {
