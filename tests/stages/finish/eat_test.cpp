@@ -77,14 +77,35 @@ TEST(PlatedEating, PizzaIsCutByTheWheelInOneUnbrokenStroke) {
   EXPECT_EQ(piece->position, FromTop(643, 514));
 }
 
+// Taps the shaker, without holding it, until it shakes: the hint that is shown stays until the shake is over.
+void ExpectTheShakeToTakeTheHint(Meal& meal, std::string_view arrow) {
+  ASSERT_TRUE(Shown(arrow));
+  const Vec2 shaker = Shown("shaker")->WorldPosition();
+  for (const std::int64_t start = Time::Frame(); !IsSounding("eff_4_6"); meal.Child().Flick(shaker)) {
+    ASSERT_LT(Time::Frame() - start, ToSteps(5s));
+  }
+  EXPECT_TRUE(Shown(arrow));
+  EXPECT_TRUE(meal.Child().WaitUntil([&] { return meal.Game()._currentSubGameType == SubGameType::Eatting; }, 5s));
+  EXPECT_FALSE(Shown("arrow"));
+}
+
 TEST(PlatedEating, HoweverFastThePanIsTappedEachTiltPoursOnePieceAndTakesTwoSeconds) {
   Meal meal("SpicyChicken");
   const std::int64_t start = Time::Frame();
+  meal.Child().Flick(kPan);
+  EXPECT_TRUE(IsSounding("eff_up_jump"));
   while (!Shown("shaker") && Time::Frame() - start < ToSteps(20s)) meal.Child().Flick(kPan);
-  // Half a second's lock, five whole tilts, and the sixth until its piece drops.
-  EXPECT_NEAR(Time::Frame() - start, ToSteps(12s), 20);
+  // Five whole tilts, and the sixth until its piece drops: the stage's own unlock half a second in cuts none short.
+  EXPECT_NEAR(Time::Frame() - start, ToSteps(11.5s), 20);
   EXPECT_EQ(Shown("pan")->ChildCount(), 0);
-  EXPECT_FALSE(Shown("arrow"));
+  // Only a finger that holds on to the pan takes its hint away; this one is gone once the topping is shaken on.
+  ExpectTheShakeToTakeTheHint(meal, "arrow_3");
+}
+
+TEST(PlatedEating, ATappedShakerKeepsItsHintUntilTheShakeIsDone) {
+  Meal meal("TTeokbokki");
+  ASSERT_TRUE(meal.PlayUntil([] { return Shown("shaker") && Shown("arrow_4"); }));
+  ExpectTheShakeToTakeTheHint(meal, "arrow_4");
 }
 
 TEST(PlatedEating, AnEggCrackedBeforeItsHintIsDueStaysLockedUntilTheShakerComes) {

@@ -95,6 +95,7 @@ class Eat_ttekbokki : public EatStage {
   int _pieceCnt = 0;
   // Taps on the egg.
   int _thirdStep = 0;
+  bool _isTilting = false;
   bool _isShakenDown = false;
   bool _isShaking = false;
 

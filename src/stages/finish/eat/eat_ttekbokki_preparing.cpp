@@ -46,6 +46,7 @@ void Eat_ttekbokki::NextStage() {
 
 void Eat_ttekbokki::SetUpPrepareStep() {
   if (Style() == PrepareStyle::Pan) {
+    UnlockTouches();
     _arrowSpr = NewArrow(3, kPanPlace - Vec2{150, 0});
     Tween::PunchPosition(_arrowSpr, {0, -50}, 1s, 0, 1).Loops(kForever);
     return;
@@ -85,6 +86,7 @@ void Eat_ttekbokki::NoteGrip(Vec2 touch, Obj object, float reach) {
 void Eat_ttekbokki::DragPreparing(Vec2 touch) {
   const auto is_pulled = [&] { return _endTouchedPos && touch.y <= _endTouchedPos->y - kPull; };
   if (Style() == PrepareStyle::Pan) {
+    if (_isTilting) return;
     NoteGrip(touch, _pan, PANCOLLECTAREA);
     if (is_pulled()) StartRoutine(TiltPan());
   } else if (Style() == PrepareStyle::Shaker && !IsDish(Croquette)) {
@@ -95,14 +97,16 @@ void Eat_ttekbokki::DragPreparing(Vec2 touch) {
 }
 
 void Eat_ttekbokki::ReleasePreparing(Vec2 touch) {
-  if (Style() == PrepareStyle::Pan && Distance(touch, _pan->position) < PANCOLLECTAREA) StartRoutine(TiltPan());
+  if (Style() == PrepareStyle::Pan && !_isTilting && Distance(touch, _pan->position) < PANCOLLECTAREA)
+    StartRoutine(TiltPan());
   if (Style() == PrepareStyle::Shaker && Distance(touch, _fadeSpr->position) < FADEOBJCOLLECTAREA) Shake();
 }
 
+// The pan is ready before the stage's first unlock, which may come while it tilts.
 Routine Eat_ttekbokki::TiltPan() {
   LockTouches();
+  _isTilting = true;
   PlayEffect("eff_up_jump");
-  Destroy(_arrowSpr);
   _endTouchedPos.reset();
   Tween::Pause(_pan);
   Tween::RotateBy(_pan, kPanTilt, 0.5s);
@@ -110,6 +114,7 @@ Routine Eat_ttekbokki::TiltPan() {
   co_await 1.5s;
   Tween::RotateBy(_pan, -kPanTilt, 0.5s);
   co_await 0.5s;
+  _isTilting = false;
   UnlockTouches();
   Tween::Resume(_pan);
 }
@@ -172,7 +177,6 @@ Routine Eat_ttekbokki::SplitEgg() {
 void Eat_ttekbokki::Shake() {
   LockTouches();
   _isShaking = true;
-  Destroy(_arrowSpr);
   PlayEffect(IsDish(Croquette) ? "eff_4_2" : "eff_4_6");
   _fadeSpr->Get<Skeleton>()->PlayAfresh(2, "2", false).OnComplete([this] { FinishShaking(); });
 }
@@ -189,6 +193,7 @@ void Eat_ttekbokki::FinishShaking() {
   Sparkle({300, 150}, _dish->plate + Vec2{0, 10});
   FadeSkeleton(_fadeSpr, 0, 1s);
   After(1s, [this] { _fadeSpr->SetActive(false); });
+  Destroy(_arrowSpr);
   FinishPreparing();
 }
 
