@@ -19,7 +19,7 @@ TEST_P(WholeDish, IsCookedInBothLanguagesAndClosesWithItsClosingLine) {
     ExpectFinishes(run);
     const auto row = Content::Require("tables/narration")[lang][GetParam()].As<std::vector<std::string>>();
     EXPECT_EQ(run.Report().stages.back().narration.at(0), row.back());
-    for (const StageReport& stage : run.Report().stages) EXPECT_THAT(stage.cutShort, testing::IsEmpty()) << lang;
+    for (const StageReport& stage : run.Report().stages) EXPECT_THAT(stage.overlapped, testing::IsEmpty()) << lang;
   }
 }
 
@@ -29,6 +29,21 @@ TEST_P(WholeDish, IsCookedByAToddler) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeDish, testing::ValuesIn(DishNames()), [](const auto& dish) { return dish.param; });
+
+// A line asked for over one still being spoken is noted; a silent step, here a line that the dish's set lacks, is heard
+// over nothing.
+TEST(Narration, ALineThatALaterOneBeginsOverIsNoted) {
+  using testing::Contains, testing::HasSubstr, testing::Not, testing::StartsWith;
+  DishRun run(OnlyStage("Cake", 2));
+  run.PlayTo(2);
+  for (const char* name : {"narr_cake_03_en", "narr_pizza_01_en", "narr_cake_04_en"}) {
+    run.Game().StartRoutine(Util::getInstance()._effectNarrationManager->PlayCoroutineNarrationSound(name, "", "", 0s));
+    run.Child().Wait(0.2s);
+  }
+  const std::vector<std::string>& overlapped = run.Report().Stage(2).overlapped;
+  EXPECT_THAT(overlapped, Contains(StartsWith("narr_cake_03_en > narr_cake_04_en ")));
+  EXPECT_THAT(overlapped, Not(Contains(HasSubstr("pizza"))));
+}
 
 TEST(Replay, OneSeedGivesOneGamePhysicsIncluded) {
   const auto play = [](std::uint32_t seed) {

@@ -65,15 +65,22 @@ TEST_F(Sound, ALineFadesOutInFourteenPassesAndAnUnknownOneIsASecondOfSilence) {
   EXPECT_FALSE(FindObject("narr_cake_01_en"));
 }
 
-TEST_F(Sound, ALineThatANewerOneTakesOverFromIsGoneInAQuarterOfASecond) {
-  music->StartRoutine(sounds->PlayCoroutineNarrationSound("narr_cake_01_en", "", "", 0s));
-  Step();
-  music->StartRoutine(sounds->PlayCoroutineNarrationSound("narr_cake_02_en", "", "", 0s));
-  Step(14);
-  EXPECT_LT(Playing("narr_cake_01_en")->Volume(), 0.1F);
-  Step();
-  EXPECT_FALSE(FindObject("narr_cake_01_en"));
-  EXPECT_EQ(Playing("narr_cake_02_en")->Volume(), 1);
+// Nothing cuts a line short, not even a pause in the middle of the next one.
+TEST_F(Sound, ALineGoesOnUnderANewerOneOfAnyName) {
+  for (const char* name : {"narr_cake_01_en", "narr_cake_02_en", "narr_cake_01_en"}) {
+    music->StartRoutine(sounds->PlayCoroutineNarrationSound(name, "", "", 0s));
+    Step(5);
+  }
+  sounds->PauseAllSound();
+  Step(30);
+  sounds->PlayAllSound();
+  Step(30);
+  const auto lines = FindAllWithTag(kNarrationSoundTag);
+  ASSERT_EQ(lines.size(), 3U);
+  for (const Obj line : lines) {
+    EXPECT_EQ(line->Get<AudioSource>()->GetState(), State::Playing) << line->name;
+    EXPECT_EQ(line->Get<AudioSource>()->Volume(), 1) << line->name;
+  }
 }
 
 TEST_F(Sound, EveryLineOfEveryDishHasAClipInBothLanguages) {
