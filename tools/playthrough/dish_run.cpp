@@ -22,6 +22,10 @@ class LateStarter : public PlannedGameManager {
  protected:
   void NextStage() override {
     if (_currentGameStage == Opening) {
+      // The opening fades its line by the column before the next line's, which the jump below moves past.
+      const Util& util = Util::getInstance();
+      const auto sounds = util._effectNarrationManager;
+      StartRoutine(sounds->StopNarrationSound(sounds->NarrationLine(util.IsKorean(), Plan().name, 0), false));
       _currentGameStage = static_cast<GameStage>(_from - 1);
       _narrCnt = FirstNarrationColumn(Plan(), _from);
       if (_from > 1) NewObject("skipped", CurrentStageObject());
