@@ -7,8 +7,6 @@ namespace dalomi {
 namespace {
 
 constexpr float kNarrationFadeStep = 0.075F;
-// A line that a newer one takes over from is gone in a quarter of a second.
-constexpr int kHushSteps = 15;
 
 EffectNarrationManager::NarrationTable ReadTable(const Data& rows) {
   EffectNarrationManager::NarrationTable table;
@@ -114,25 +112,12 @@ Routine EffectNarrationManager::PlayCoroutineNarrationSound(std::string Narratio
   const Clip clip = FindNarration(NarrationSoundName);
   source->SetClip(clip);
   co_await Waittime;
+  // A line still being spoken goes on under this one: the stages leave each line room enough before the next.
   if (source) {
-    // A child who acts before a line ends hears the next line, not two voices at once. A silent step cuts nothing.
-    for (const auto other : Sounds(kNarrationSoundTag)) {
-      const bool speaks = !clip->file.empty();
-      if (speaks && other != source && other->GetState() == AudioSource::State::Playing) StartRoutine(Hush(other));
-    }
     source->Play();
     Destroy(source->Owner(), clip->length);
   }
   if (manager && !NextEffectSoundName.empty()) StartRoutine(PlayNextEffectSound(NextEffectSoundName, clip->length));
-}
-
-Routine EffectNarrationManager::Hush(Handle<AudioSource> sound) {
-  const float from = sound->Volume();
-  for (int step = 1; step < kHushSteps && sound; ++step) {
-    sound->SetVolume(from * static_cast<float>(kHushSteps - step) / kHushSteps);
-    co_await NextFrame();
-  }
-  if (sound) Remove(sound);
 }
 
 Routine EffectNarrationManager::PlayNextEffectSound(std::string SoundName, Seconds WaitTime) {

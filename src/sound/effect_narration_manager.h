@@ -47,7 +47,6 @@ class EffectNarrationManager : public Behaviour {
 
  private:
   Routine PlayNextEffectSound(std::string SoundName, Seconds WaitTime);
-  Routine Hush(Handle<AudioSource> sound);
   Clip FindEffect(std::string_view name) const;
   Clip FindNarration(const std::string& name) const;
 

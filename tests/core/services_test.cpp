@@ -116,6 +116,26 @@ TEST_F(Core, EveryKindOfSparkleClearsItselfAway) {
   EXPECT_EQ(canvas->ChildCount(), 0);
 }
 
+// Measured from nowhere, the first held frame of a drag waits 0.01 s, so the drag's third held frame makes sparkles
+// (after a wait of 0.08 s it would be the seventh).
+TEST_F(Core, TheFingerTrailWaitsLeastAfterARelease) {
+  const Obj canvas = NewObject("canvas");
+  canvas->Add<Effect>();
+  for (const float y : {100, 500}) {
+    world.input.Press({100, y});
+    Step(2);
+    EXPECT_EQ(canvas->ChildCount(), 0) << "no sparkle on the first held frame";
+    int steps = 0;
+    for (float x = 100; canvas->ChildCount() == 0 && steps < 10; ++steps) {
+      world.input.Move({x += 30, y});
+      Step();
+    }
+    EXPECT_EQ(steps, 2) << y;
+    world.input.Release();
+    Wait(1s);
+  }
+}
+
 TEST_F(Core, PaintingAndErasingChangePixelsAndCoverageFollowsTheFinger) {
   for (const bool erases : {false, true}) {
     const Obj panel = NewCanvas(erases ? R"("eraser": true)" : R"("stamps": true)");

@@ -65,15 +65,22 @@ TEST_F(Sound, ALineFadesOutInFourteenPassesAndAnUnknownOneIsASecondOfSilence) {
   EXPECT_FALSE(FindObject("narr_cake_01_en"));
 }
 
-TEST_F(Sound, ALineThatANewerOneTakesOverFromIsGoneInAQuarterOfASecond) {
-  music->StartRoutine(sounds->PlayCoroutineNarrationSound("narr_cake_01_en", "", "", 0s));
-  Step();
-  music->StartRoutine(sounds->PlayCoroutineNarrationSound("narr_cake_02_en", "", "", 0s));
-  Step(14);
-  EXPECT_LT(Playing("narr_cake_01_en")->Volume(), 0.1F);
-  Step();
-  EXPECT_FALSE(FindObject("narr_cake_01_en"));
-  EXPECT_EQ(Playing("narr_cake_02_en")->Volume(), 1);
+// Nothing cuts a line short, not even a pause in the middle of the next one.
+TEST_F(Sound, ALineGoesOnUnderANewerOneOfAnyName) {
+  for (const char* name : {"narr_cake_01_en", "narr_cake_02_en", "narr_cake_01_en"}) {
+    music->StartRoutine(sounds->PlayCoroutineNarrationSound(name, "", "", 0s));
+    Step(5);
+  }
+  sounds->PauseAllSound();
+  Step(30);
+  sounds->PlayAllSound();
+  Step(30);
+  const auto lines = FindAllWithTag(kNarrationSoundTag);
+  ASSERT_EQ(lines.size(), 3U);
+  for (const Obj line : lines) {
+    EXPECT_EQ(line->Get<AudioSource>()->GetState(), State::Playing) << line->name;
+    EXPECT_EQ(line->Get<AudioSource>()->Volume(), 1) << line->name;
+  }
 }
 
 TEST_F(Sound, EveryLineOfEveryDishHasAClipInBothLanguages) {
@@ -84,6 +91,48 @@ TEST_F(Sound, EveryLineOfEveryDishHasAClipInBothLanguages) {
       const std::string en = sounds->NarrationLine(false, dish, column);
       EXPECT_TRUE(ko.empty() ? en.empty() : FindClip("narration_ko", ko) && FindClip("narration_en", en))
           << dish << " " << column;
+    }
+  }
+}
+
+TEST_F(Sound, TheTwoTablesHaveOneShapeAndTheirTellingCells) {
+  struct Cell {
+    const char* dish;
+    int column;
+    const char* ko;
+    const char* en;
+  };
+  for (const auto& [dish, column, ko, en] : {
+           Cell{"Cake", 0, "narr1_op", "narr_cake_01_en"},
+           {"Cake", 22, "narr1_ed", "narr_cake_21_en"},
+           {"Cake", 23, "", ""},
+           {"Croquette", 34, "", ""},
+           {"Croquette", 35, "101", "narr_croquette_15_en"},
+           {"Mandu", 9, "", ""},
+           {"Mandu", 30, "", ""},
+           {"Hotdog", 18, "", ""},
+           {"Sandwich", 20, "204", "narr_sandwich_9_en"},
+           {"Pasta", 3, "narr_hamberger_tomato", "narr_hamburger_tomato_en"},
+           {"Pasta", 11, "107", "narr_pasta_06_en"},
+           {"Pasta", 16, "109", "narr_pasta_08_en"},
+           {"BibimNoodle", 23, "107", "narr_coldspicynoodle_06_en"},
+           {"TTeokbokki", 27, "220", "narr_gimbap_26_en"},
+           {"Macarong", 21, "204", "narr_macaron_10_en"},
+           {"FishBread", 33, "26400", "narr_fishshapedpastry_13_en"},
+           // After its last frying, not the call for toppings that goes with "203".
+           {"SpicyChicken", 26, "204", "narr_cake_18_en"},
+           {"Zzambbong", 43, "", ""},
+       }) {
+    EXPECT_EQ(sounds->NarrationLine(true, dish, column), ko) << dish << " " << column;
+    EXPECT_EQ(sounds->NarrationLine(false, dish, column), en) << dish << " " << column;
+  }
+  for (const auto& [dish, korean] : sounds->_narrStrList) {
+    for (int column = 0; column < EffectNarrationManager::kNarrationColumns; ++column) {
+      const std::string en = sounds->NarrationLine(false, dish, column);
+      EXPECT_EQ(korean[column].empty(), en.empty()) << dish << " " << column;
+      if (en == "narr_cake_17_en") {
+        EXPECT_EQ(korean[column], "203") << dish << " " << column;
+      }
     }
   }
 }

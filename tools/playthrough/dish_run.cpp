@@ -22,6 +22,10 @@ class LateStarter : public PlannedGameManager {
  protected:
   void NextStage() override {
     if (_currentGameStage == Opening) {
+      // The opening fades its line by the column before the next line's, which the jump below moves past.
+      const Util& util = Util::getInstance();
+      const auto sounds = util._effectNarrationManager;
+      StartRoutine(sounds->StopNarrationSound(sounds->NarrationLine(util.IsKorean(), Plan().name, 0), false));
       _currentGameStage = static_cast<GameStage>(_from - 1);
       _narrCnt = FirstNarrationColumn(Plan(), _from);
       if (_from > 1) NewObject("skipped", CurrentStageObject());
@@ -131,18 +135,18 @@ void DishRun::CheckLoops() {
 void DishRun::FollowNarration() {
   std::erase_if(_spoken, [](const SpokenLine& line) { return !line.sound; });
   std::vector<SpokenLine> fresh;
-  // Every line is an object of its own at the top of the scene.
+  // Every line is an object of its own at the top of the scene. A silent step is not heard over anything.
   for (const Obj object : _world.Root().Children()) {
     if (object->tag != kNarrationSoundTag || object->name.empty()) continue;
     const auto sound = object->Get<AudioSource>();
-    if (!sound || sound->GetState() != AudioSource::State::Playing) continue;
+    if (!sound || sound->GetState() != AudioSource::State::Playing || sound->GetClip()->file.empty()) continue;
     if (std::ranges::find(_spoken, sound, &SpokenLine::sound) != _spoken.end()) continue;
     for (const SpokenLine& earlier : _spoken) {
       const Seconds left =
           earlier.sound->GetClip()->length - Seconds(static_cast<float>(earlier.steps) / kStepsPerSecond);
       // A line that was already fading had been stopped on purpose.
       if (left <= kHeardOverlap || earlier.volume < 1) continue;
-      _report.stages.back().cutShort.push_back(
+      _report.stages.back().overlapped.push_back(
           fmt::format("{} > {} {:.1f} s", earlier.sound->Owner()->name, sound->Owner()->name, left.count()));
     }
     fresh.push_back({sound, 0, 1});

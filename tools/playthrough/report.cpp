@@ -26,7 +26,7 @@ std::string DishReport::Json() const {
                               {"end_games", stage.endGames},
                               {"cards", stage.cards},
                               {"narration", stage.narration},
-                              {"cut_short", stage.cutShort}});
+                              {"overlapped", stage.overlapped}});
   }
   return line.dump();
 }

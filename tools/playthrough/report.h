@@ -14,8 +14,8 @@ struct StageReport {
   int endGames = 0;
   std::vector<int> cards;
   std::vector<std::string> narration;
-  // Lines that a later line cut short, with how long each still had to go: "earlier > later 1.2 s".
-  std::vector<std::string> cutShort;
+  // Lines that were still being spoken when a later line began, with how long each had to go: "earlier > later 1.2 s".
+  std::vector<std::string> overlapped;
 };
 
 struct DishReport {

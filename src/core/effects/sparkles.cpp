@@ -96,11 +96,12 @@ void Effect::OnUpdate() {
   if (Input::Released()) _beginPos = {0, 0};
   if (!Input::Held()) return;
   const Vec2 pointer = Input::Position();
-  if (_beginPos == Vec2{0, 0}) _beginPos = pointer;
-  const Vec2 back = std::exchange(_beginPos, pointer) - pointer;
+  // The first held frame after a release measures from (0, 0), so it waits least, though it makes no sparkle.
+  const Vec2 gap = _beginPos - pointer;
+  const int moved = static_cast<int>(std::abs(gap.x) + std::abs(gap.y));
+  const Vec2 back = std::exchange(_beginPos, pointer) == Vec2{0, 0} ? Vec2{0, 0} : gap;
   if (std::exchange(_createStatus, true)) return;
 
-  const int moved = static_cast<int>(std::abs(back.x) + std::abs(back.y));
   const int count = back == Vec2{0, 0} ? 0 : std::max(1, moved / 40);
   for (int i = 0; i < count; ++i) Scatter(pointer + back * Vec2{Random::Real(0, 1), Random::Real(0, 1)});
   After(moved <= 5 ? 0.08s : moved <= 7 ? 0.04s : 0.01s, [this] { _createStatus = false; });
