@@ -96,6 +96,33 @@ TEST(PourAndChurn, APourPausesOutsideItsReachAndEndsAtItsExactSize) {
   EXPECT_EQ(milk->scale.y, 105);
 }
 
+// What is still on its way out of the jar lands after the step is done.
+TEST(PourAndChurn, APoolGrowsOnToItsEndSizeAfterThePour) {
+  DishRun run(OnlyStage("Shusi", 4));
+  Reach(run, 4, "material_3");
+  const Obj vinegar = LastAdded();
+  run.Child().Press(kHome);
+  run.Child().Slide(kBowl);
+  ASSERT_GT(StepsUntil(run, [&] { return run.Game()._clearStage; }), 0);
+  EXPECT_LT(vinegar->scale.y, 105);
+  EXPECT_GT(StepsUntil(
+                run, [&] { return vinegar->scale == Vec2(105); }, 2s),
+            0);
+}
+
+TEST(PourAndChurn, ATippedContainerRightsItselfAfterItsLastTap) {
+  DishRun run(OnlyStage("Cake", 2));
+  Reach(run, 2, "material_0");
+  const Obj flour = Part("flour(Clone)");
+  for (int tap = 0; tap < 3; ++tap) {
+    run.Child().Flick(kBowl);
+    run.Child().WaitUntil([&] { return flour->Get<Skeleton>()->IsPlaying("1"); }, 2s);
+  }
+  EXPECT_TRUE(run.Game()._clearStage);
+  EXPECT_FALSE(flour->Get<Skeleton>()->IsPlaying("2"));
+  EXPECT_TRUE(flour->Get<Skeleton>()->IsPlaying("1"));
+}
+
 TEST(PourAndChurn, AFingerLiftedDuringAPauseStopsThePour) {
   DishRun run(OnlyStage("IceFlake", 4));
   Reach(run, 4, "material_0");

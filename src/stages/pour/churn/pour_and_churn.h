@@ -91,6 +91,7 @@ class PourAndChurn : public MakeFood {
   void Prepare();
   void TipJar(Vec2 touch);
   void RightJar(Vec2 place);
+  bool StopPouring(Vec2 place);
   void DragTilt(Vec2 touch);
   void ReleaseJar(Vec2 touch);
   void PourComplete();
