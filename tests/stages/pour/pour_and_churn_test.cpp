@@ -181,6 +181,33 @@ TEST(PourAndChurn, OnlySidewaysStirringKneadsTheDough) {
   EXPECT_THAT(Player::AllShown("pose_"), ElementsAre(Part("Dough_Pizza(Clone)/pose_3")));
 }
 
+// Every stroke ends in a wobble, even while the last one's still runs, and the layers come to rest at their own sizes.
+TEST(PourAndChurn, QuickStrokesEachEndInAWobbleThatLeavesNoTrace) {
+  DishRun run(OnlyStage("Omurice", 4));
+  Reach(run, 4, "material_4");
+  const Obj liquid = Part("contents/liquid");
+  ASSERT_TRUE(liquid->IsActive());
+  std::vector<Obj> layers = Part("contents")->Children();
+  std::erase(layers, liquid);
+  const auto rest_sizes = [&] {
+    std::vector<Vec2> sizes;
+    for (const Obj layer : layers) sizes.push_back(layer->scale);
+    return sizes;
+  };
+  const std::vector<Vec2> before = rest_sizes();
+  for (int stroke = 0; stroke < 12; ++stroke) {
+    run.Child().Press(kBowl + Vec2{0, 100});
+    StirUntil(run, [&, stop = Time::Frame() + 12] { return Time::Frame() == stop; });
+    run.Child().Release();
+    run.Child().Wait(0.25s);
+  }
+  const int to_rest = StepsUntil(
+      run, [&] { return rest_sizes() == before; }, 3s);
+  EXPECT_NEAR(to_rest, 1.25 * kStepsPerSecond, 1);
+  // The liquid, which shrinks as it is stirred, stays round.
+  EXPECT_EQ(liquid->scale.x, liquid->scale.y);
+}
+
 TEST(PourAndChurn, ABatterEndsOnItsThirdPicture) {
   DishRun run(OnlyStage("Donut", 2));
   ASSERT_TRUE(run.PlayUntil([&] { return run.CurrentStage() == 2 && run.HasStageEnded(); }));
