@@ -59,12 +59,16 @@ TEST(PizzaTopping, SauceAndCheeseBuildUpOnlyWhileHeldOverThePizza) {
   struct Layer {
     const char* material;
     const char* picture;
+    const char* tool;
     int steps;
+    // Held away, the tool's idle pose starts over on every frame.
+    bool restartsIdle;
   };
   constexpr int kFirstHold = 20;
   DishRun run(OnlyStage("Pizza", 6));
   Player& child = run.Child();
-  for (const Layer& layer : {Layer{"material_1", "layers/sauce", 161}, Layer{"material_6", "layers/cheese/0", 33}}) {
+  for (const Layer& layer : {Layer{"material_1", "layers/sauce", "sauce_bottle", 161, false},
+                             Layer{"material_6", "layers/cheese/0", "cheese_bag", 33, true}}) {
     PlayUntilShown(run, 6, layer.material);
     const Obj picture = InPanel(layer.picture);
     child.Press(InPanel(layer.material)->position);
@@ -74,6 +78,7 @@ TEST(PizzaTopping, SauceAndCheeseBuildUpOnlyWhileHeldOverThePizza) {
     const float reached = picture->Alpha();
     child.Wait(1s);
     EXPECT_EQ(picture->Alpha(), reached);
+    EXPECT_EQ(InPanel(layer.tool)->Get<Skeleton>()->Current(1)->TrackTime() == 0, layer.restartsIdle) << layer.tool;
     child.Slide(picture->WorldPosition());
     const int rest = 1 + StepsUntil(run, [picture] { return picture->Alpha() >= 0.8F; });
     EXPECT_EQ(kFirstHold + rest, layer.steps) << layer.picture;
@@ -82,8 +87,9 @@ TEST(PizzaTopping, SauceAndCheeseBuildUpOnlyWhileHeldOverThePizza) {
   ExpectFinishes(run);
 }
 
-// The sauce is done while the finger is still down, so its release falls into the lock.
-TEST(PizzaTopping, TheFirstToppingDraggedAfterTheSauceIsPlaced) {
+// The sauce is done while the finger is still down, so its release falls into the lock and leaves the gesture open: the
+// next press only closes it.
+TEST(PizzaTopping, TheFirstPressAfterTheSauceIsIgnored) {
   DishRun run(OnlyStage("Pizza", 6));
   Player& child = run.Child();
   PlayUntilShown(run, 6, "material_1");
@@ -92,7 +98,11 @@ TEST(PizzaTopping, TheFirstToppingDraggedAfterTheSauceIsPlaced) {
   ASSERT_TRUE(child.WaitUntil([] { return InPanel("layers/sauce")->Alpha() >= 1; }, 5s));
   child.Release();
   ASSERT_TRUE(child.WaitUntil([&] { return !run.Game()._clearStage; }, 5s));
-  child.Drag(InPanel("material_2")->position, kPizzaCentre);
+  const Vec2 home = InPanel("material_2")->position;
+  child.Drag(home, kPizzaCentre);
+  EXPECT_FALSE(InPanel("layers/toppings/topping_0")->IsActive());
+  EXPECT_EQ(InPanel("material_2")->position, home);
+  child.Drag(home, kPizzaCentre);
   EXPECT_TRUE(InPanel("layers/toppings/topping_0")->IsActive());
 }
 
