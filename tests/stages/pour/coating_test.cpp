@@ -157,6 +157,77 @@ TEST(Coating, SushiRiceIsShapedByTheTwentiethAndSixtyFirstSidewaysRub) {
   EXPECT_THAT(appeared_at, ElementsAre(20, 61));
 }
 
+// The first three pieces lie in the back row; from then on the spoon is drawn over the front row. The arrow that asks
+// for the swipe lies over the spoon.
+TEST(Coating, TheSpoonReachesOverTheFrontRowFromTheFourthPieceOn) {
+  struct Play {
+    const char* dish;
+    int stage;
+    std::vector<int> orders;
+  };
+  for (const auto& [dish, stage, orders] :
+       {Play{"Croquette", 7, {16, 16, 16, 21, 21}}, Play{"Mandu", 6, {16, 16, 16, 21, 21}},
+        Play{"Shusi", 5, {16, 16, 16, 21, 21, 21, 21, 21}}}) {
+    DishRun run(OnlyStage(dish, stage));
+    std::vector<int> seen;
+    std::vector<Sprite> loads;
+    // A spoon is offered when its load appears.
+    bool was_empty = true;
+    run.onStep = [&] {
+      const Obj spoon = run.CurrentStage() == stage ? InPanel("spoon") : nullptr;
+      if (!spoon || !std::exchange(was_empty, spoon->Child(0)->Alpha() == 0) || spoon->Child(0)->Alpha() == 0) return;
+      seen.push_back(spoon->Order());
+      loads.push_back(SpriteOf(spoon->Child(0)));
+      EXPECT_EQ(spoon->Child(0)->Order(), spoon->Order() + 1) << dish;
+      EXPECT_EQ(Player::FirstShown("arrow_3")->Order(), 100) << dish;
+    };
+    ExpectFinishes(run);
+    EXPECT_EQ(seen, orders) << dish;
+    if (loads.size() == 8) {
+      EXPECT_THAT(std::vector(loads.begin() + 4, loads.end()), testing::Each(LoadSprite("PowderAtlas/29_2_c")));
+    }
+  }
+}
+
+// Each look of a piece is laid over the ones before it; only a dumpling's wrapper gives way to its filling.
+TEST(Coating, EveryLookOfAPieceStaysUnderTheNext) {
+  struct Play {
+    const char* dish;
+    int stage;
+    std::vector<const char*> looks;
+    bool keepsFirst;
+  };
+  for (const auto& [dish, stage, looks, keeps_first] :
+       {Play{"Croquette", 7, {"empty", "filled", "shape_1", "shape_2", "shape_3"}, true},
+        Play{"Mandu", 6, {"empty", "filled", "shape_1", "shape_2", "shape_3"}, false},
+        Play{"Shusi", 5, {"rice", "patted", "shaped", "topping"}, true}}) {
+    DishRun run(OnlyStage(dish, stage));
+    ASSERT_TRUE(run.PlayUntil([&] { return run.CurrentStage() == stage && run.HasStageEnded(); }));
+    for (const Obj piece : InPanel("pieces")->Children()) {
+      EXPECT_EQ(piece->Child(looks[0])->IsActive(), keeps_first) << dish;
+      for (std::size_t i = 1; i < looks.size(); ++i) {
+        EXPECT_TRUE(piece->Child(looks[i])->IsActive() && piece->Child(looks[i])->Alpha() == 1) << dish << looks[i];
+      }
+    }
+  }
+}
+
+// Quick taps roll several pieces at once; the pass is over as soon as the first of them has finished rolling.
+TEST(Coating, ACoatingPassEndsWithTheFirstPieceToFinishOnceAllAreTapped) {
+  DishRun run(OnlyStage("Croquette", 7));
+  run.PlayTo(7);
+  ASSERT_TRUE(run.PlayUntil([&] { return InPanel("layer_flour")->Alpha() == 1 && !run.Game()._clearStage; }));
+  run.Child().Release();
+  const std::int64_t first_tap = Time::Frame();
+  for (const Obj piece : InPanel("pieces")->Children()) {
+    run.Child().Flick(piece->position);
+    run.Child().Wait(0.1s);
+  }
+  ASSERT_TRUE(run.Child().WaitUntil([&] { return run.Game()._clearStage; }, 3s));
+  EXPECT_NEAR(static_cast<double>(Time::Frame() - first_tap), 1.5 * kStepsPerSecond, 2);
+  ExpectFinishes(run);
+}
+
 TEST(Coating, CroquettesIgnoreSwipesOnceTheFlourIsPoured) {
   DishRun run(OnlyStage("Croquette", 7));
   run.PlayTo(7);
