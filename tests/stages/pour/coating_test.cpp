@@ -59,12 +59,16 @@ TEST(PizzaTopping, SauceAndCheeseBuildUpOnlyWhileHeldOverThePizza) {
   struct Layer {
     const char* material;
     const char* picture;
+    const char* tool;
     int steps;
+    // Held away, the tool's idle pose starts over on every frame.
+    bool restartsIdle;
   };
   constexpr int kFirstHold = 20;
   DishRun run(OnlyStage("Pizza", 6));
   Player& child = run.Child();
-  for (const Layer& layer : {Layer{"material_1", "layers/sauce", 161}, Layer{"material_6", "layers/cheese/0", 33}}) {
+  for (const Layer& layer : {Layer{"material_1", "layers/sauce", "sauce_bottle", 161, false},
+                             Layer{"material_6", "layers/cheese/0", "cheese_bag", 33, true}}) {
     PlayUntilShown(run, 6, layer.material);
     const Obj picture = InPanel(layer.picture);
     child.Press(InPanel(layer.material)->position);
@@ -74,6 +78,7 @@ TEST(PizzaTopping, SauceAndCheeseBuildUpOnlyWhileHeldOverThePizza) {
     const float reached = picture->Alpha();
     child.Wait(1s);
     EXPECT_EQ(picture->Alpha(), reached);
+    EXPECT_EQ(InPanel(layer.tool)->Get<Skeleton>()->Current(1)->TrackTime() == 0, layer.restartsIdle) << layer.tool;
     child.Slide(picture->WorldPosition());
     const int rest = 1 + StepsUntil(run, [picture] { return picture->Alpha() >= 0.8F; });
     EXPECT_EQ(kFirstHold + rest, layer.steps) << layer.picture;
@@ -82,8 +87,9 @@ TEST(PizzaTopping, SauceAndCheeseBuildUpOnlyWhileHeldOverThePizza) {
   ExpectFinishes(run);
 }
 
-// The sauce is done while the finger is still down, so its release falls into the lock.
-TEST(PizzaTopping, TheFirstToppingDraggedAfterTheSauceIsPlaced) {
+// The sauce is done while the finger is still down, so its release falls into the lock and leaves the gesture open: the
+// next press only closes it.
+TEST(PizzaTopping, TheFirstPressAfterTheSauceIsIgnored) {
   DishRun run(OnlyStage("Pizza", 6));
   Player& child = run.Child();
   PlayUntilShown(run, 6, "material_1");
@@ -92,7 +98,11 @@ TEST(PizzaTopping, TheFirstToppingDraggedAfterTheSauceIsPlaced) {
   ASSERT_TRUE(child.WaitUntil([] { return InPanel("layers/sauce")->Alpha() >= 1; }, 5s));
   child.Release();
   ASSERT_TRUE(child.WaitUntil([&] { return !run.Game()._clearStage; }, 5s));
-  child.Drag(InPanel("material_2")->position, kPizzaCentre);
+  const Vec2 home = InPanel("material_2")->position;
+  child.Drag(home, kPizzaCentre);
+  EXPECT_FALSE(InPanel("layers/toppings/topping_0")->IsActive());
+  EXPECT_EQ(InPanel("material_2")->position, home);
+  child.Drag(home, kPizzaCentre);
   EXPECT_TRUE(InPanel("layers/toppings/topping_0")->IsActive());
 }
 
@@ -145,6 +155,77 @@ TEST(Coating, SushiRiceIsShapedByTheTwentiethAndSixtyFirstSidewaysRub) {
     if (spot->Child(appeared_at.empty() ? "patted" : "shaped")->Alpha() > 0) appeared_at.push_back(rub);
   }
   EXPECT_THAT(appeared_at, ElementsAre(20, 61));
+}
+
+// The first three pieces lie in the back row; from then on the spoon is drawn over the front row. The arrow that asks
+// for the swipe lies over the spoon.
+TEST(Coating, TheSpoonReachesOverTheFrontRowFromTheFourthPieceOn) {
+  struct Play {
+    const char* dish;
+    int stage;
+    std::vector<int> orders;
+  };
+  for (const auto& [dish, stage, orders] :
+       {Play{"Croquette", 7, {16, 16, 16, 21, 21}}, Play{"Mandu", 6, {16, 16, 16, 21, 21}},
+        Play{"Shusi", 5, {16, 16, 16, 21, 21, 21, 21, 21}}}) {
+    DishRun run(OnlyStage(dish, stage));
+    std::vector<int> seen;
+    std::vector<Sprite> loads;
+    // A spoon is offered when its load appears.
+    bool was_empty = true;
+    run.onStep = [&] {
+      const Obj spoon = run.CurrentStage() == stage ? InPanel("spoon") : nullptr;
+      if (!spoon || !std::exchange(was_empty, spoon->Child(0)->Alpha() == 0) || spoon->Child(0)->Alpha() == 0) return;
+      seen.push_back(spoon->Order());
+      loads.push_back(SpriteOf(spoon->Child(0)));
+      EXPECT_EQ(spoon->Child(0)->Order(), spoon->Order() + 1) << dish;
+      EXPECT_EQ(Player::FirstShown("arrow_3")->Order(), 100) << dish;
+    };
+    ExpectFinishes(run);
+    EXPECT_EQ(seen, orders) << dish;
+    if (loads.size() == 8) {
+      EXPECT_THAT(std::vector(loads.begin() + 4, loads.end()), testing::Each(LoadSprite("PowderAtlas/29_2_c")));
+    }
+  }
+}
+
+// Each look of a piece is laid over the ones before it; only a dumpling's wrapper gives way to its filling.
+TEST(Coating, EveryLookOfAPieceStaysUnderTheNext) {
+  struct Play {
+    const char* dish;
+    int stage;
+    std::vector<const char*> looks;
+    bool keepsFirst;
+  };
+  for (const auto& [dish, stage, looks, keeps_first] :
+       {Play{"Croquette", 7, {"empty", "filled", "shape_1", "shape_2", "shape_3"}, true},
+        Play{"Mandu", 6, {"empty", "filled", "shape_1", "shape_2", "shape_3"}, false},
+        Play{"Shusi", 5, {"rice", "patted", "shaped", "topping"}, true}}) {
+    DishRun run(OnlyStage(dish, stage));
+    ASSERT_TRUE(run.PlayUntil([&] { return run.CurrentStage() == stage && run.HasStageEnded(); }));
+    for (const Obj piece : InPanel("pieces")->Children()) {
+      EXPECT_EQ(piece->Child(looks[0])->IsActive(), keeps_first) << dish;
+      for (std::size_t i = 1; i < looks.size(); ++i) {
+        EXPECT_TRUE(piece->Child(looks[i])->IsActive() && piece->Child(looks[i])->Alpha() == 1) << dish << looks[i];
+      }
+    }
+  }
+}
+
+// Quick taps roll several pieces at once; the pass is over as soon as the first of them has finished rolling.
+TEST(Coating, ACoatingPassEndsWithTheFirstPieceToFinishOnceAllAreTapped) {
+  DishRun run(OnlyStage("Croquette", 7));
+  run.PlayTo(7);
+  ASSERT_TRUE(run.PlayUntil([&] { return InPanel("layer_flour")->Alpha() == 1 && !run.Game()._clearStage; }));
+  run.Child().Release();
+  const std::int64_t first_tap = Time::Frame();
+  for (const Obj piece : InPanel("pieces")->Children()) {
+    run.Child().Flick(piece->position);
+    run.Child().Wait(0.1s);
+  }
+  ASSERT_TRUE(run.Child().WaitUntil([&] { return run.Game()._clearStage; }, 3s));
+  EXPECT_NEAR(static_cast<double>(Time::Frame() - first_tap), 1.5 * kStepsPerSecond, 2);
+  ExpectFinishes(run);
 }
 
 TEST(Coating, CroquettesIgnoreSwipesOnceTheFlourIsPoured) {

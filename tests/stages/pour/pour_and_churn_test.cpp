@@ -96,6 +96,33 @@ TEST(PourAndChurn, APourPausesOutsideItsReachAndEndsAtItsExactSize) {
   EXPECT_EQ(milk->scale.y, 105);
 }
 
+// What is still on its way out of the jar lands after the step is done.
+TEST(PourAndChurn, APoolGrowsOnToItsEndSizeAfterThePour) {
+  DishRun run(OnlyStage("Shusi", 4));
+  Reach(run, 4, "material_3");
+  const Obj vinegar = LastAdded();
+  run.Child().Press(kHome);
+  run.Child().Slide(kBowl);
+  ASSERT_GT(StepsUntil(run, [&] { return run.Game()._clearStage; }), 0);
+  EXPECT_LT(vinegar->scale.y, 105);
+  EXPECT_GT(StepsUntil(
+                run, [&] { return vinegar->scale == Vec2(105); }, 2s),
+            0);
+}
+
+TEST(PourAndChurn, ATippedContainerRightsItselfAfterItsLastTap) {
+  DishRun run(OnlyStage("Cake", 2));
+  Reach(run, 2, "material_0");
+  const Obj flour = Part("flour(Clone)");
+  for (int tap = 0; tap < 3; ++tap) {
+    run.Child().Flick(kBowl);
+    run.Child().WaitUntil([&] { return flour->Get<Skeleton>()->IsPlaying("1"); }, 2s);
+  }
+  EXPECT_TRUE(run.Game()._clearStage);
+  EXPECT_FALSE(flour->Get<Skeleton>()->IsPlaying("2"));
+  EXPECT_TRUE(flour->Get<Skeleton>()->IsPlaying("1"));
+}
+
 TEST(PourAndChurn, AFingerLiftedDuringAPauseStopsThePour) {
   DishRun run(OnlyStage("IceFlake", 4));
   Reach(run, 4, "material_0");
@@ -152,6 +179,33 @@ TEST(PourAndChurn, OnlySidewaysStirringKneadsTheDough) {
   EXPECT_NEAR(to_dough, 335, 1);
   EXPECT_THAT(to_end, testing::AnyOf(501, 502));
   EXPECT_THAT(Player::AllShown("pose_"), ElementsAre(Part("Dough_Pizza(Clone)/pose_3")));
+}
+
+// Every stroke ends in a wobble, even while the last one's still runs, and the layers come to rest at their own sizes.
+TEST(PourAndChurn, QuickStrokesEachEndInAWobbleThatLeavesNoTrace) {
+  DishRun run(OnlyStage("Omurice", 4));
+  Reach(run, 4, "material_4");
+  const Obj liquid = Part("contents/liquid");
+  ASSERT_TRUE(liquid->IsActive());
+  std::vector<Obj> layers = Part("contents")->Children();
+  std::erase(layers, liquid);
+  const auto rest_sizes = [&] {
+    std::vector<Vec2> sizes;
+    for (const Obj layer : layers) sizes.push_back(layer->scale);
+    return sizes;
+  };
+  const std::vector<Vec2> before = rest_sizes();
+  for (int stroke = 0; stroke < 12; ++stroke) {
+    run.Child().Press(kBowl + Vec2{0, 100});
+    StirUntil(run, [&, stop = Time::Frame() + 12] { return Time::Frame() == stop; });
+    run.Child().Release();
+    run.Child().Wait(0.25s);
+  }
+  const int to_rest = StepsUntil(
+      run, [&] { return rest_sizes() == before; }, 3s);
+  EXPECT_NEAR(to_rest, 1.25 * kStepsPerSecond, 1);
+  // The liquid, which shrinks as it is stirred, stays round.
+  EXPECT_EQ(liquid->scale.x, liquid->scale.y);
 }
 
 TEST(PourAndChurn, ABatterEndsOnItsThirdPicture) {

@@ -45,6 +45,7 @@ void PourAndChurn::DressBowl() {
   _sourcesPanel->position = _play.contentsAt;
   SetMixes(_play.mixes);
   Contents(kFirstMix)->SetScale(_play.mixScale);
+  Contents(kThirdMix)->SetScale(_play.thirdMixScale);
   SetSprite(Contents(kLiquid), StageSprite(_play.liquid));
   Contents(kLiquid)->SetScale(_play.liquidScale);
 }

@@ -91,6 +91,7 @@ class PourAndChurn : public MakeFood {
   void Prepare();
   void TipJar(Vec2 touch);
   void RightJar(Vec2 place);
+  bool StopPouring(Vec2 place);
   void DragTilt(Vec2 touch);
   void ReleaseJar(Vec2 touch);
   void PourComplete();
@@ -170,7 +171,13 @@ class PourAndChurn : public MakeFood {
 
   std::optional<float> _firstAngle;
   Milestones _fifths{0.2F};
-  Tween _wobble;
+  // The layers that wobble, and the sizes that they come to rest at.
+  struct Wobbling {
+    Obj layer;
+    Vec2 rest;
+    Tween tween;
+  };
+  std::vector<Wobbling> _wobbles;
   Obj _dough;
   int _doughCnt = 0;
   bool _changedDough = false;

@@ -54,7 +54,7 @@ void PourAndChurn::AnimateAction() {
   if (!Step().IsEgg()) {
     skeleton->PlayAfresh(2, "2", false).OnComplete([this, skeleton] {
       _isActing = false;
-      if (!IsLocked()) PlayIdle(skeleton);
+      PlayIdle(skeleton);
     });
   } else if (const int next = _doneCnt + 1; _doneCnt < kTapsToCrack) {
     skeleton->PlayAfresh(next, std::to_string(next), false);

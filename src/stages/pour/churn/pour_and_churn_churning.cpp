@@ -73,11 +73,20 @@ float PourAndChurn::TurnContents(Vec2 touch, Seconds time) {
   return angle;
 }
 
-// A wobble that began during another would come to rest at the wrong size.
+// A wobble comes to rest at the size it began at, so one that began during another would keep that one's swing for
+// good. The one still running is cut short and its layer set back first.
 void PourAndChurn::Wobble(const std::vector<Obj>& layers, float strength) {
-  if (_play.firm || _wobble.IsAlive()) return;
-  for (const Obj layer : layers)
-    _wobble = Tween::ShakeScale(layer, Vec2(strength), 1.5s, static_cast<int>(strength) + 1);
+  if (_play.firm) return;
+  std::erase_if(_wobbles, [](const Wobbling& wobbling) { return !wobbling.tween.IsAlive(); });
+  for (const Obj layer : layers) {
+    if (const auto running = std::ranges::find(_wobbles, layer, &Wobbling::layer); running != _wobbles.end()) {
+      running->tween.Kill();
+      layer->scale = running->rest;
+      _wobbles.erase(running);
+    }
+    _wobbles.push_back(
+        {layer, layer->scale, Tween::ShakeScale(layer, Vec2(strength), 1.5s, static_cast<int>(strength) + 1)});
+  }
 }
 
 void PourAndChurn::MixBowl(Vec2 touch) {

@@ -38,14 +38,19 @@ void PourAndChurn::TipJar(Vec2 touch) {
   if (!std::exchange(_isActing, true)) LoopEffect(PourSound());
 }
 
-// The pool stays as large as it has grown.
+// Taken away from the bowl, the jar stops pouring, and the pool stays as large as it has grown.
 void PourAndChurn::RightJar(Vec2 place) {
+  if (StopPouring(place)) Tween::Kill(_pourSource);
+}
+
+// The jar is set upright at `place`. Returns whether it was pouring.
+bool PourAndChurn::StopPouring(Vec2 place) {
   _pickedTempObj->position = place;
   _pickedTempObj->SetActive(true);
   _materialAnimation->SetActive(false);
-  if (!std::exchange(_isActing, false)) return;
+  if (!std::exchange(_isActing, false)) return false;
   StopEffect(PourSound());
-  Tween::Kill(_pourSource);
+  return true;
 }
 
 void PourAndChurn::DragTilt(Vec2 touch) {
@@ -67,9 +72,10 @@ void PourAndChurn::ReleaseJar(Vec2) {
   _pickedTempObj = nullptr;
 }
 
+// What is still on its way out of the jar lands: the pool grows on to its full size.
 void PourAndChurn::PourComplete() {
   CelebrateAddition();
-  RightJar(_pickedTempObj->position);
+  StopPouring(_pickedTempObj->position);
   FadeAway(_pickedTempObj, 1s);
   if (Step().wobble > 0s) Tween::ShakeScale(_pourSource, Vec2(kWobbleShare * _pourSource->scale.x), Step().wobble, 4);
   CompleteWithLaugh(2s);

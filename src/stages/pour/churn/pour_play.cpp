@@ -64,6 +64,7 @@ PourPlay::PourPlay(const Data& dish, bool second_play) {
   row.Read("mixes", mixes);
   row.Read("mix_order", mixOrder);
   row.Read("mix_scale", mixScale);
+  row.Read("third_mix_scale", thirdMixScale);
   row.Read("hides_first_mix", hidesFirstMix);
   row.Read("firm", firm);
   row.Read("dough", dough);

@@ -102,6 +102,7 @@ struct PourPlay {
   std::vector<std::string> mixes;
   int mixOrder = 3;
   float mixScale = 97;
+  float thirdMixScale = 100;
   bool hidesFirstMix = false;
   // Firm contents do not wobble.
   bool firm = false;

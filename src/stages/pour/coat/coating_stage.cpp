@@ -3,9 +3,10 @@
 namespace dalomi {
 namespace {
 
-// Over the food, but under the spoon or lid that waits above it.
-constexpr int kSwipeArrowOrder = 18;
 constexpr float kSpoonDrop = 163;
+// From the third piece on, the spoon reaches over the front row.
+constexpr int kSpoonRaisedAfter = 2;
+constexpr int kRaisedSpoonOrder = 21;
 constexpr Seconds kBounceTime = 1.05s;
 
 }  // namespace
@@ -23,7 +24,6 @@ void CoatingStage::Finish() {
 void CoatingStage::ShowSwipeArrow(Vec2 position, bool upwards) {
   HideArrow();
   _arrowSpr = NewArrow(3, position);
-  _arrowSpr->SetOrder(kSwipeArrowOrder);
   if (upwards) _arrowSpr->scale.y *= -1;
   Hop(_arrowSpr, 50);
 }
@@ -48,11 +48,14 @@ Routine CoatingStage::TipSpoon(Obj spoon) {
   co_await 0.5s;
 }
 
-Routine CoatingStage::PutSpoonAway(Obj spoon) {
+Routine CoatingStage::PutSpoonAway(Obj spoon, int piece) {
   co_await Tween::Fade(spoon, 0, 0.5s);
   spoon->SetActive(false);
   spoon->SetAlpha(1);
   spoon->angle = 0;
+  if (piece < kSpoonRaisedAfter) co_return;
+  spoon->SetOrder(kRaisedSpoonOrder);
+  spoon->Child(0)->SetOrder(kRaisedSpoonOrder + 1);
 }
 
 void CoatingStage::StartBouncing(std::vector<Obj> pieces, int coat, float punch) {

@@ -29,10 +29,11 @@ class CoatingStage : public MakeFood {
   void HideArrow() { Destroy(_arrowSpr); }
   static void Hop(Obj arrow, float height);
 
-  // The spoon sinks to the piece below it. Once its load is off, it tips, withdraws and is hidden.
+  // The spoon sinks to the piece below it. Once its load is off, it tips, withdraws and is hidden; after the third
+  // piece (index 2) it is drawn higher.
   Routine LowerSpoon(Obj spoon);
   Routine TipSpoon(Obj spoon);
-  Routine PutSpoonAway(Obj spoon);
+  Routine PutSpoonAway(Obj spoon, int piece);
 
   // Bounces each piece whose child number `coat` is still transparent, three times in every five seconds.
   void StartBouncing(std::vector<Obj> pieces, int coat, float punch);

@@ -108,9 +108,9 @@ void PourAndChurn_Pizza::OnUpdate() {
   if (_pauseWatch.HasResumedWithoutFinger() && IsCurrentStage()) touchEnded();
 }
 
-// A gesture still open here lost its release to a lock, such as the one after the sauce: this press begins anew.
+// A gesture still open here lost its release to a lock, such as the one after the sauce: this press only closes it.
 void PourAndChurn_Pizza::touchBegan() {
-  if (IsLocked()) return;
+  if (_isBeginTouch || IsLocked()) return;
   _isBeginTouch = true;
   for (const Obj material : WaitingMaterials()) {
     if (!IsTouching(material, _step == Step::Toppings ? kToppingReach : PICKED_AREA)) continue;
@@ -260,10 +260,12 @@ void PourAndChurn_Pizza::CheeseTopping() {
   StartRoutine(SprinkleCheese(_beginNum), "FadeInAction");
 }
 
+// Off the pizza, the bag's idle pose starts over on every frame.
 void PourAndChurn_Pizza::CheeseDefaultSetting() {
   _beginNum = kNone;
   _minDistance = kNoSpotChosen;
   SetFlowing(false);
+  ChangeAnimation(Tool(), 1);
 }
 
 Routine PourAndChurn_Pizza::SprinkleCheese(int spot) {

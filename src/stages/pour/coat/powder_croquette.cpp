@@ -85,11 +85,11 @@ void Powder_croquette::OfferSpoon() {
 
 Routine Powder_croquette::Fill() {
   co_await LowerSpoon(_spoonTool);
-  CurrentPiece()->Child(kEmpty)->SetActive(false);
+  if (MakesDumplings()) CurrentPiece()->Child(kEmpty)->SetActive(false);
   CurrentPiece()->Child(kFilled)->SetActive(true);
   co_await TipSpoon(_spoonTool);
   Burst(CurrentPiece()->position);
-  co_await PutSpoonAway(_spoonTool);
+  co_await PutSpoonAway(_spoonTool, _successCnt);
   ++_successCnt;
   if (!IsTaskDone()) co_return OfferSpoon();
   co_await EndTask();
@@ -128,7 +128,6 @@ void Powder_croquette::OfferShaping() {
 void Powder_croquette::Shape(int index) {
   const Obj piece = _materialList[index];
   int& next_look = _materialsSuccessCnt[index];
-  piece->Child(next_look - 1)->SetActive(false);
   piece->Child(next_look)->SetActive(true);
   Burst(piece->position);
   if (++next_look < COVER_COMPLETE_CNT) return;
@@ -176,11 +175,11 @@ Routine Powder_croquette::Pour() {
   co_await TouchPossible(0.5s);
 }
 
-// These taps do not lock, so several pieces may be rolling at once. The last one ends the pass.
+// These taps do not lock, so several pieces may be rolling at once. The first of them to finish once all are tapped
+// ends the pass.
 Routine Powder_croquette::Coat(Obj piece) {
   piece->name = kCoated;
   ++_successCnt;
-  const bool is_last = IsTaskDone();
   Tween::Fade(CoatingLayer(), 1 - static_cast<float>(_successCnt) / static_cast<float>(_materialList.size()), 0.5s);
   Tween::Fade(piece->Child(kFirstCoat + _pass), 1, 0.5s);
   PlayEffect("eff_20_flour");
@@ -192,12 +191,13 @@ Routine Powder_croquette::Coat(Obj piece) {
   Destroy(effect);
   Burst(piece->position);
   co_await 0.5s;
-  if (is_last) co_await EndPass();
+  if (IsTaskDone()) co_await EndPass();
 }
 
 Routine Powder_croquette::EndPass() {
   StopBouncing();
   LockTouches();
+  _successCnt = 0;
   if (_pass + 1 == std::ssize(kPasses)) {
     PlayEffect("eff_success");
     RevealCard(StageNumber() - 3);

@@ -29,11 +29,8 @@ void Powder_shusi::MakeStage() {
 }
 
 void Powder_shusi::OfferSpoon() {
-  const bool is_topping = _spoonMaterialNum == kTopping;
-  const Obj load = _spoonTool->Child(0);
-  if (is_topping) SetSprite(load, SpriteOf(Spot()->Child(kTopping)));
-  load->SetAlpha(1);
-  _spoonTool->position = Spot()->position + (is_topping ? kSpoonOverRice : kSpoonOverPiece);
+  _spoonTool->Child(0)->SetAlpha(1);
+  _spoonTool->position = Spot()->position + (_spoonMaterialNum == kTopping ? kSpoonOverRice : kSpoonOverPiece);
   _spoonTool->SetActive(true);
   ShowSwipeArrow(Spot()->position + kArrowOverPiece);
 }
@@ -75,7 +72,7 @@ Routine Powder_shusi::SuccessAction() {
   co_await TipSpoon(_spoonTool);
   Tween::PunchScale(Spot(), kSpotPunch, 0.5s, 0, 1);
   Burst(Spot()->position);
-  co_await PutSpoonAway(_spoonTool);
+  co_await PutSpoonAway(_spoonTool, _successCnt);
   ++_successCnt;
   if (!IsPassDone()) {
     MakeStage();
@@ -102,9 +99,7 @@ void Powder_shusi::RiceSpreadAction() {
   _arrowSpr->SetActive(false);
   const bool was_loose = _changedValue <= kPattedProgress;
   _changedValue += kProgressPerRub;
-  if (was_loose && _changedValue > kPattedProgress) {
-    Tween::Fade(Spot()->Child(kPatted), 1, 0.25s).OnComplete([spot = Spot()] { spot->Child(kRice)->SetActive(false); });
-  }
+  if (was_loose && _changedValue > kPattedProgress) Tween::Fade(Spot()->Child(kPatted), 1, 0.25s);
   if (_changedValue > kShapedProgress) StartRoutine(FinishShaping());
 }
 
@@ -113,14 +108,14 @@ Routine Powder_shusi::FinishShaping() {
   LockTouches();
   HideArrow();
   co_await Tween::Fade(Spot()->Child(kShaped), 1, 0.25s);
-  Spot()->Child(kPatted)->SetActive(false);
   co_await Tween::PunchScale(Spot(), kSpotPunch, 0.75s, 0, 1);
   Burst(Spot()->position);
   ++_successCnt;
   if (IsPassDone()) {
     Game().NarrPlay(1.5s);
-    _spoonMaterialNum = kTopping;
     BeginPass(STEP::RiceDown);
+    SetSprite(_spoonTool->Child(0), StageSprite("29_2_c"));
+    _spoonMaterialNum = kTopping;
   }
   co_await 1s;
   MakeStage();
