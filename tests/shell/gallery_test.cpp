@@ -193,6 +193,11 @@ TEST_P(GalleryAtShape, ShowsEveryScreenAroundTheDishes) {
     WaitForScene(kLiteMainScene);
     WaitFor("start_btn");
     Wait(3s);
+    // The first of the two asks for a review, and its answer holds for the other, which shares the data folder.
+    if (app == kPizzaAppId) {
+      Shoot(name + "_review");
+      Tap("나중에요");
+    }
     Shoot(name + "_menu");
   }
 
