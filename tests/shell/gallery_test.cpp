@@ -158,6 +158,11 @@ TEST_P(GalleryAtShape, ShowsEveryScreenAroundTheDishes) {
   PressBack();
   PressBack();
   Shoot("quit_alert_ko");
+  PressBack();
+  Start(kPackageAppId, kConsentScene);
+  Shoot("consent_ko");
+  for (const char* tap : {"serviceForm", "privacyForm"}) Tap(tap);
+  Shoot("consent_ko_ticked");
 
   ServeAnswer(kInit, PackageAnswer());
   Start(kPackageAppId, kPackageMainScene);
