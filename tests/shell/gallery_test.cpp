@@ -158,6 +158,11 @@ TEST_P(GalleryAtShape, ShowsEveryScreenAroundTheDishes) {
   PressBack();
   PressBack();
   Shoot("quit_alert_ko");
+  PressBack();
+  Start(kPackageAppId, kConsentScene);
+  Shoot("consent_ko");
+  for (const char* tap : {"serviceForm", "privacyForm"}) Tap(tap);
+  Shoot("consent_ko_ticked");
 
   ServeAnswer(kInit, PackageAnswer());
   Start(kPackageAppId, kPackageMainScene);
@@ -193,6 +198,11 @@ TEST_P(GalleryAtShape, ShowsEveryScreenAroundTheDishes) {
     WaitForScene(kLiteMainScene);
     WaitFor("start_btn");
     Wait(3s);
+    // The first of the two asks for a review, and its answer holds for the other, which shares the data folder.
+    if (app == kPizzaAppId) {
+      Shoot(name + "_review");
+      Tap("나중에요");
+    }
     Shoot(name + "_menu");
   }
 

@@ -93,16 +93,28 @@ TEST_F(LiteMenu, ThePopupAndTheReviewPromptKeepTheirPeriodsAcrossRuns) {
   EXPECT_TRUE(_world->HasQuit());
 }
 
+// A failed request still asks for a review, over its alert, and notes the answer at service time 0.
 TEST_F(LiteMenu, MaintenanceUpdateAndFailureEachShowOneAlertThatQuits) {
   const json sound = _answer;
-  for (const auto& [patch, alert] : {std::pair{R"({"status_info": {"active": -1, "version_code": 2}})", "Back soon"},
-                                     {R"({"status_info": {"version_code": 2}})", "새 버전"},
-                                     {R"({"more_list": {}})", kNetworkAlert},
-                                     {R"({"time": null})", kNetworkAlert}}) {
+  struct Case {
+    const char* patch;
+    const char* alert;
+    bool asksForAReview;
+  };
+  const Case cases[] = {
+      {R"({"status_info": {"active": -1, "version_code": 2}})", "Back soon", false},
+      {R"({"status_info": {"version_code": 2}})", "새 버전", false},
+      {R"({"more_list": {}})", kNetworkAlert, true},
+      {R"({"time": null})", kNetworkAlert, true},
+  };
+  for (const auto& [patch, alert, asks] : cases) {
     _answer = sound;
     _answer.merge_patch(json::parse(patch));
     Visit();
-    EXPECT_FALSE(Shows(kReviewAlert) || Shows("start_btn"));
+    EXPECT_FALSE(Shows("start_btn"));
+    ASSERT_EQ(Shows(kReviewAlert), asks) << patch;
+    if (asks) Tap("later");
+    EXPECT_EQ(Store().GetInt("review_time", -1), asks ? 0 : -1);
     PressBack();
     ASSERT_TRUE(Shows(alert));
     Tap("left_btn");

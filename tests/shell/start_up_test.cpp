@@ -40,6 +40,40 @@ TEST_F(StartUp, ConsentNeedsBothBoxesAndIsAskedForOnceWithoutTheNetwork) {
   EXPECT_EQ(_networkRequests, 0);
 }
 
+// The rows leave 94 after the longer label for their buttons, or keep the scene's 660 when that is more, and the popup
+// is 94 wider than the rows. Everything in a row stays inside it, clear of the label.
+TEST_F(StartUp, TheConsentPopupIsAsWideAsItsLongerLabelNeeds) {
+  const auto inside = [](const Obj inner, const Obj outer) {
+    const Rect area = outer->GetVisual()->WorldBounds();
+    return area.Union(inner->GetVisual()->WorldBounds()) == area;
+  };
+  for (const std::string language : {"korean", "english"}) {
+    SCOPED_TRACE(language);
+    _setup.dataFolder = _home / language;
+    _setup.systemLanguage = language;
+    Launch(kPackageAppId, kConsentScene);
+    Wait(0.5s);
+    const Obj rows[] = {Find("serviceForm"), Find("privacyForm")};
+    const float row_width = rows[0]->GetVisual()->WorldBounds().Size().x;
+    float label_end = 0;
+    for (const Obj row : rows) {
+      const Obj label = row->Child("label");
+      const Obj read = row->Child("read");
+      const float end = label->GetVisual()->WorldBounds().max.x - row->GetVisual()->WorldBounds().min.x;
+      EXPECT_NEAR(end - label->position.x, label->Get<Text>()->PreferredWidth(), 0.01);
+      label_end = std::max(label_end, end);
+      EXPECT_LE(label->GetVisual()->WorldBounds().max.x, read->GetVisual()->WorldBounds().min.x);
+      EXPECT_TRUE(inside(read, row) && inside(read->Child("sign"), read) && inside(read->Child("text"), read));
+      const auto word = read->Child("text")->Get<Text>();
+      EXPECT_LE(word->PreferredWidth(), word->size.x);
+      EXPECT_EQ(row->GetVisual()->WorldBounds().Size().x, row_width);
+    }
+    EXPECT_NEAR(row_width, std::max(660.0F, label_end + 94), 0.01);
+    EXPECT_EQ(row_width > 660, language == "english");
+    EXPECT_NEAR(rows[0]->Parent()->GetVisual()->WorldBounds().Size().x, row_width + 94, 0.01);
+  }
+}
+
 TEST_F(StartUp, TheFilmShowsInItsColoursAndEndsBehindTheBlind) {
   Window window({.isOffscreen = true});
   const auto sky = [&] { return window.Capture(*_world).ColorAt(4, 4); };

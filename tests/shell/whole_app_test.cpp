@@ -1,3 +1,4 @@
+#include "engine/services/settings_store.h"
 #include "playthrough/dish_run.h"
 #include "shell/device.h"
 #include "shell/scenes.h"
@@ -25,15 +26,28 @@ class WholeApp : public Device {
     }
   }
 
-  void CookSingleDish(const std::string& app, const std::string& dish) {
+  // The packaged answer asks for a review on the first visit of the first run only, and either answer leads nowhere.
+  void CookSingleDish(const std::string& app, const std::string& dish, const std::string& answer) {
     Launch(app);
     ASSERT_EQ(_world->SceneName(), kSplashScene);
+    Tap(answer);
+    EXPECT_FALSE(Shows(kReviewAlert));
+    EXPECT_EQ(Store().GetInt("review_time", -1), 0);
     Tap("start_btn");
     ASSERT_NO_FATAL_FAILURE(Cook(dish, "ko"));
     ASSERT_EQ(_world->SceneName(), kLiteMainScene);
     Tap("start_btn");
     WaitForScene(dish);
+
+    Launch(app);
+    WaitForScene(kLiteMainScene);
+    WaitFor("start_btn");
+    Wait(1s);
+    EXPECT_FALSE(Shows(kReviewAlert));
+    EXPECT_THAT(TakeOpened(), IsEmpty());
   }
+
+  static constexpr char kReviewAlert[] = "If you leave us a review,\nthat means a lot to us.";
 };
 
 TEST_F(WholeApp, ThePackageGoesFromAFirstStartToTheLastDishAndOnToTheFirst) {
@@ -51,9 +65,11 @@ TEST_F(WholeApp, ThePackageGoesFromAFirstStartToTheLastDishAndOnToTheFirst) {
   EXPECT_EQ(_world->SceneName(), "Candy");
 }
 
-TEST_F(WholeApp, ThePizzaAppCooksInKoreanAndReturnsToItsMenu) { CookSingleDish(kPizzaAppId, "Pizza"); }
+TEST_F(WholeApp, ThePizzaAppCooksInKoreanAndReturnsToItsMenu) { CookSingleDish(kPizzaAppId, "Pizza", "sure"); }
 
-TEST_F(WholeApp, TheUdonAppCooksInKoreanAndReturnsToItsMenu) { CookSingleDish(kUhmukUdongAppId, "UhmukUdong"); }
+TEST_F(WholeApp, TheUdonAppCooksInKoreanAndReturnsToItsMenu) {
+  CookSingleDish(kUhmukUdongAppId, "UhmukUdong", "later");
+}
 
 }  // namespace
 }  // namespace dalomi

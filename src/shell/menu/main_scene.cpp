@@ -139,10 +139,9 @@ void MainScene::set_bg() {
 }
 
 void MainScene::show_popup() {
+  // Also without an answer, with what the run holds: the review prompt then comes over the network alert.
   const bool is_first = std::exchange(ThisRun()._isFirst, false);
-  if (!_is_network || ShowLaunchPopup() || !is_first) return;
-  // An app with no service is in no store, so there is nowhere to review it.
-  if (Platform::Get().Setup().serviceUrl.empty()) return;
+  if (ShowLaunchPopup() || !is_first) return;
   const int answered = Store().GetInt(kReviewTimeKey, kNever);
   if (answered == kNever || HoursHavePassed(_server_time - answered, Util::getInstance().review_period)) {
     ShowReviewAlert([this] { StoreTime(kReviewTimeKey, _server_time); });

@@ -12,18 +12,17 @@ namespace dalomi {
 namespace {
 
 constexpr float FORM_WIDTH_MIN = 660;
-constexpr float FORM_PADDING = 40;
-constexpr float TEXT_PADDING = 110;
-// The room that a label keeps free after its text, and where the middle of a row's button lies from the row's end.
-constexpr float kLabelMargin = 56;
-constexpr float kReadInset = 78;
+constexpr float FORM_PADDING = 47;
+// The room after the longer label, which holds the row's "Read" button.
+constexpr float TEXT_PADDING = 94;
 
 constexpr Color activeTextColor{73 / 255.0F, 42 / 255.0F, 21 / 255.0F, 1};
 constexpr Color inactiveTextColor{129 / 255.0F, 129 / 255.0F, 129 / 255.0F, 1};
 
+// A label is as wide as its text.
 float FitLabel(Obj row) {
   const auto label = row->Child("label")->Get<Text>();
-  return label->size.x = label->PreferredWidth() + kLabelMargin;
+  return label->size.x = label->PreferredWidth();
 }
 
 }  // namespace
@@ -81,13 +80,17 @@ void PrivacyPolicyPopup::parentGateCall() const { Platform::Get().OpenOwnPage(Ad
 
 void PrivacyPolicyPopup::OnLateUpdate() {
   const float longer_label = std::max(FitLabel(serviceForm), FitLabel(privacyForm));
-  const float width = std::max(FORM_WIDTH_MIN, serviceForm->Child("label")->position.x + longer_label + TEXT_PADDING);
-  for (const Obj row : {serviceForm, privacyForm}) {
-    row->Get<Image>()->size.x = width;
-    row->position.x = -width / 2;
-    row->Child("read")->position.x = width - kReadInset;
+  const float width = longer_label + serviceForm->Child("label")->position.x + TEXT_PADDING;
+  const auto rows = {serviceForm, privacyForm};
+  if (width > FORM_WIDTH_MIN) {
+    for (const Obj row : rows) row->Get<Image>()->size.x = width;
   }
-  Owner()->Child("bg")->Get<Image>()->size.x = width + 2 * FORM_PADDING;
+  for (const Obj row : rows) {
+    const float row_width = row->Get<Image>()->size.x;
+    row->position.x = -row_width / 2;
+    row->Child("read")->position.x = row_width - TEXT_PADDING / 2;
+  }
+  Owner()->Child("bg")->Get<Image>()->size.x = serviceForm->Get<Image>()->size.x + 2 * FORM_PADDING;
 }
 
 void SampleScene::OnStart() {
