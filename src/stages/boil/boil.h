@@ -158,8 +158,9 @@ class Boil : public MakeFood {
   bool _isSecondPlay = false;
   Handle<Skeleton> _fireAnimation;
   Handle<Skeleton> _smokeAnimation;
-  // The boiling liquid that shows now.
+  // The boiling liquid that shows now, and whether the water has turned into something else.
   Obj _waterAnimation;
+  bool _hasBroth = false;
   Obj _waterSpr;
   Obj _arrowSpr;
   Obj _pickedTempObj;

@@ -80,8 +80,11 @@ Routine Boil::EndPour() {
     CompleteStep();
     co_return;
   }
-  if (Step().drainsWater) FadeSkeleton(_waterAnimation, 0, 2s);
+  // The sauce takes the water's place: what the water became fades, or all of it where the sauce drains it, and
+  // then the water goes, unless the sauce is cooked in it.
+  if (Step().drainsWater || _hasBroth) FadeSkeleton(_waterAnimation, 0, 2s);
   co_await Timer(2s);
+  if (!_recipe.keepsWater) _waterAnimation->SetActive(false);
   if (Step().bubbles) {
     LoopEffect("eff_boil_bubble");
     StartRoutine(ScaleAction(_boilSources), kMotion);

@@ -112,6 +112,8 @@ PotRecipe PotRecipe::Read(const Data& unwatched, bool is_korean) {
   if (const Data times = row["first_line"]) recipe.firstLine = Seconds(times[is_korean ? "ko" : "en"].As<float>());
   recipe.reward = ReadReward(row);
   row.Read("dry", recipe.isDry);
+  row.Read("still_water", recipe.hasStillWater);
+  row.Read("keeps_water", recipe.keepsWater);
   row.Read("deep_fried", recipe.isDeepFried);
   row.Read("wide_sparkle", recipe.hasWideSparkle);
   row.Read("closing_line", recipe.hasClosingLine);

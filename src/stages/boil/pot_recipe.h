@@ -91,6 +91,8 @@ struct PotRecipe {
   std::optional<Seconds> firstLine;
   BoilReward reward;
   bool isDry = false;
+  bool hasStillWater = false;
+  bool keepsWater = false;
   bool isDeepFried = false;
   bool hasWideSparkle = false;
   bool hasClosingLine = false;

@@ -1,0 +1,55 @@
+#include "stages/boil/afloat.h"
+#include "support/stage_play.h"
+
+namespace dalomi {
+namespace {
+
+bool Shows(std::string_view name) { return static_cast<bool>(Player::FirstShown(name)); }
+bool ShowsLiquid() { return Shows("boiling_water") || Shows("broth"); }
+bool HasMaterial(int step) { return static_cast<bool>(Player::Panel()->FindChild(fmt::format("material_{}", step))); }
+Handle<Skeleton> Steam() { return Player::Panel()->Child("smoke")->Get<Skeleton>(); }
+
+TEST(PotWater, StandsUntilTheFireAndBoilsOnlyWhereTheDishHasWater) {
+  struct Case {
+    const char* dish;
+    int stage;
+    bool stands;
+    bool boils;
+  };
+  for (const Case& c :
+       {Case{"SpicyChicken", 8, true, true}, Case{"IceFlake", 6, true, false}, Case{"ApplePie", 5, true, false},
+        Case{"Risotto", 4, false, false}, Case{"Candy", 4, true, true}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    run.PlayTo(c.stage);
+    run.Child().Release();
+    run.Child().Step(1);
+    const Obj water = Player::Panel()->Child("water");
+    EXPECT_EQ(Player::IsShown(water), c.stands) << c.dish;
+    run.Child().Wait(4s);
+    EXPECT_FALSE(Player::IsShown(water)) << c.dish;
+    EXPECT_EQ(Shows("boiling_water"), c.boils) << c.dish;
+    EXPECT_EQ(Steam()->IsPlaying("1"), c.boils) << c.dish;
+  }
+}
+
+TEST(PotWater, ASaucePouredInTakesTheWatersPlaceUnlessItIsCookedInIt) {
+  struct Case {
+    const char* dish;
+    int stage;
+    int pour;
+    bool keeps;
+  };
+  for (const Case& c :
+       {Case{"TTeokbokki", 6, 1, false}, Case{"SpicyChicken", 8, 0, false}, Case{"Candy", 4, 1, true}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    run.PlayTo(c.stage);
+    ASSERT_TRUE(run.PlayUntil([&] { return HasMaterial(c.pour + 1); })) << c.dish;
+    EXPECT_EQ(ShowsLiquid(), c.keeps) << c.dish;
+  }
+  DishRun run(OnlyStage("SpicyChicken", 8));
+  run.PlayUntil([&] { return run.HasStageEnded() && run.CurrentStage() == 8; });
+  EXPECT_TRUE(Steam()->IsPlaying("2"));
+}
+
+}  // namespace
+}  // namespace dalomi
