@@ -32,8 +32,10 @@ class Boil : public MakeFood {
   // How near the finger must come to the noodles in the water pot, and the strainer to them.
   static constexpr float kNoodleReach = 200;
   static constexpr int PICKLAYERORDER = 100;
-  static constexpr int kSourceOrder = 4;
+  // Below the seasoning, which is shaken onto what was poured.
+  static constexpr int kSourceOrder = 2;
   static constexpr int kPieceOrder = 10;
+  static constexpr int _sortOrderCnt = 3;
   static constexpr Vec2 _firstPos = FromTop(218, 513);
   // The name of the routines that keep things moving in the pot.
   static constexpr const char* kMotion = "motion";

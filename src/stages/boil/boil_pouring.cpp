@@ -123,10 +123,10 @@ bool Boil::TapSeasoning() {
 
 void Boil::AddSeasoningMark() {
   const Sprite sprite = MaterialSprite(Step().picture + std::to_string(++_pourCnt));
-  // It lies on what is in the pot already, and under what comes after it.
-  const int order = _pieces->ChildCount() > 0 ? kMarkOrder : kSourceOrder;
-  const Obj mark = NewSprite("mark", sprite, _sourcesPanel, {0, 0}, order);
-  mark->tag = IsDish(GameMode::Pasta) ? "notFade" : "multi";
+  const std::optional<int> on_broth = Step().markOrder;
+  const Obj mark =
+      NewSprite("mark", sprite, on_broth ? _sourcesPanel : _pieces, {0, 0}, on_broth.value_or(_sortOrderCnt));
+  if (IsDish(GameMode::Pasta)) mark->tag = "notFade";
   mark->SetAlpha(0);
   Burst(kPotCentre);
   const Tween appears = Tween::Fade(mark, 1, 0.5s);

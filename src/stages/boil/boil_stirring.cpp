@@ -119,10 +119,13 @@ void Boil::BlendContents() {
   for (int i = 0; i < std::ssize(rates); ++i) {
     if (const Obj layer = _sourcesPanel->FindChild(fmt::format("layer_{}", i))) AddAlpha(layer, rates[i] * pace);
   }
-  for (const Obj content : _sourcesPanel->Children()) {
-    if (content->name == "mark") AddAlpha(content, content->tag == "notFade" ? -kLingering : -pace);
+  for (const Obj piece : _pieces->Children()) {
+    if (piece->name == "mark") {
+      AddAlpha(piece, piece->tag == "notFade" ? -kLingering : -pace);
+    } else {
+      AddAlpha(Coat(piece, 0), -pace);
+    }
   }
-  for (const Obj piece : _pieces->Children()) AddAlpha(Coat(piece, 0), -pace);
   for (const Obj frame : _butter ? _butter->Children() : std::vector<Obj>{}) AddAlpha(frame, -kMelting);
   if (Step().drainsWater) AddAlpha(_waterAnimation, -kMelting);
 }

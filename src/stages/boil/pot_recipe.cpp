@@ -76,6 +76,7 @@ BoilStep ReadStep(const Data& unwatched) {
   row.Read("layers", step.layers);
   row.Read("blend", step.blend, {{"brisk", Brisk}, {"thickening", Thickening}, {"three_stages", ThreeStages}});
   row.Read("taps", step.taps);
+  if (const Data order = row["mark_order"]) step.markOrder = order.As<int>();
   row.Read("reach", step.reach);
   row.Read("swipe", step.swipe);
   ReadTime(row, "line_after", step.lineAfter);

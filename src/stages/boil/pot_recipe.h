@@ -60,6 +60,8 @@ struct BoilStep {
   std::vector<std::string> layers;
   Blend blend = Blend::One;
   int taps = 3;
+  // Seasoning with an order lies on the broth and stays while it is stirred; without one it lies among the pieces.
+  std::optional<int> markOrder;
   float reach = 0;
   Vec2 swipe{0, 0};
   std::optional<Seconds> lineAfter;

@@ -10,7 +10,12 @@ using testing::ElementsAreArray;
 constexpr Vec2 kRest = FromTop(218, 513);
 
 bool Shows(std::string_view name) { return static_cast<bool>(Player::FirstShown(name)); }
-std::vector<Obj> PiecesInPot() { return Player::Panel()->Child("sources/pieces")->Children(); }
+// The seasoning shaken among them is not counted.
+std::vector<Obj> PiecesInPot() {
+  std::vector<Obj> pieces = Player::Panel()->Child("sources/pieces")->Children();
+  std::erase_if(pieces, [](Obj piece) { return piece->name == "mark"; });
+  return pieces;
+}
 float Gauge() { return FindObject("Gauge")->Get<Image>()->Fill(); }
 
 // Plays until that step's material is set out, and waits with the finger up until it can be used.

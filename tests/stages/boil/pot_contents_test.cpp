@@ -51,5 +51,39 @@ TEST(PotWater, ASaucePouredInTakesTheWatersPlaceUnlessItIsCookedInIt) {
   EXPECT_TRUE(Steam()->IsPlaying("2"));
 }
 
+// Seasoning on the broth stays as it is stirred; seasoning among the pieces is stirred away with their raw look.
+TEST(PotSeasoning, OnlyWhatLiesAmongThePiecesIsStirredAway) {
+  const auto marks_in = [](Obj holder) {
+    std::vector<Obj> marks = holder->Children();
+    std::erase_if(marks, [](Obj child) { return child->name != "mark"; });
+    return marks;
+  };
+  struct Case {
+    const char* dish;
+    int stage;
+    bool onBroth;
+    int order;
+    bool amongPieces;
+  };
+  for (const Case& c :
+       {Case{"Zzambbong", 4, true, 5, true}, Case{"Ramen", 6, true, 28, false}, Case{"IceFlake", 6, false, 0, true}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    run.PlayUntil([&] { return run.HasStageEnded() && run.CurrentStage() == c.stage; });
+    const Obj sources = Player::Panel()->Child("sources");
+    const std::vector<Obj> on_broth = marks_in(sources);
+    EXPECT_EQ(on_broth.empty(), !c.onBroth) << c.dish;
+    for (const Obj mark : on_broth) {
+      EXPECT_EQ(mark->Order(), c.order) << c.dish;
+      EXPECT_EQ(mark->Alpha(), 1) << c.dish;
+    }
+    const std::vector<Obj> among_pieces = marks_in(sources->Child("pieces"));
+    EXPECT_EQ(among_pieces.empty(), !c.amongPieces) << c.dish;
+    for (const Obj mark : among_pieces) {
+      EXPECT_EQ(mark->Order(), 3) << c.dish;
+      EXPECT_LT(mark->Alpha(), 0.5F) << c.dish;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dalomi
