@@ -156,14 +156,17 @@ Routine Boil::EndSeasoning() {
 Routine Boil::BreakChocolate(Obj square) {
   const bool is_last = ++_pourCnt == _prop->ChildCount();
   const Vec2 tremble{0.1F, 0.1F};
-  const Vec2 into_bowl = _prop->position + Vec2{Random::Real(-70, 70), Random::Real(-50, 50) - 150};
+  const Vec2 into_bowl = _prop->position - Vec2{0, 150};
   PlayEffectAgain("eff_4_7");
   co_await Tween::ShakePosition(square, tremble, 0.5s);
   Tween::Rotate(square, static_cast<float>(Random::Int(-30, 30)), 0.5s);
   co_await Tween::MoveWorld(square, into_bowl, 0.5s);
   square->SetOrder(square->Order() - 1);
   square->Child(0)->SetActive(true);
+  // They all land on one spot, then tumble off one another down the bowl.
   KeepInPot(square, kMeltingBowlRadius);
+  square->Add<Rigidbody>()->gravityScale = static_cast<float>(Random::Int(1, 3));
+  AddCollider(square, Collider::Shape::OfSprite(square));
   StartRoutine(Wander(square), kMotion);
   if (is_last) StartRoutine(MeltChocolate());
 }

@@ -85,5 +85,24 @@ TEST(PotSeasoning, OnlyWhatLiesAmongThePiecesIsStirredAway) {
   }
 }
 
+TEST(PotChocolate, TheSquaresTumbleDownTheBowl) {
+  DishRun run(OnlyStage("Cookie", 5));
+  run.PlayTo(5);
+  const auto all_in = [] {
+    const Obj bar = Player::Panel()->FindChild("prop");
+    if (!bar || bar->ChildCount() == 0) return false;
+    return std::ranges::all_of(bar->Children(), [](Obj square) { return static_cast<bool>(square->Get<Rigidbody>()); });
+  };
+  ASSERT_TRUE(run.PlayUntil(all_in));
+  std::set<float> gravities;
+  for (const Obj square : Player::Panel()->Child("prop")->Children()) {
+    gravities.insert(square->Get<Rigidbody>()->gravityScale);
+    EXPECT_TRUE(square->Get<Collider>());
+    EXPECT_TRUE(square->Child(0)->IsActive());
+  }
+  EXPECT_TRUE(std::ranges::includes(std::set<float>{1, 2}, gravities));
+  ExpectFinishes(run);
+}
+
 }  // namespace
 }  // namespace dalomi
