@@ -128,7 +128,7 @@ class Boil : public MakeFood {
   void MixFood();
   Routine EndFrying();
   Routine CatchFood();
-  void TossOntoPlate(Obj piece, Obj plate, int spread);
+  void TossOntoPlate(Obj piece, Obj plate, Vec2 place);
 
   // boil_water_pot.cpp
   WaterPotStep WaterStep() const { return static_cast<WaterPotStep>(_gameSubStep); }

@@ -91,6 +91,7 @@ BoilStep ReadStep(const Data& unwatched) {
   row.Read("drains", step.drainsWater);
   row.Read("cooks", step.cooksPieces);
   row.Read("empties", step.emptiesPot);
+  row.Read("centred", step.landsCentred);
   RejectUnknownColumns(row);
   return step;
 }

@@ -76,6 +76,8 @@ struct BoilStep {
   bool drainsWater = false;
   bool cooksPieces = false;
   bool emptiesPot = false;
+  // What is fried lands in the middle of the plate, rather than anywhere on it.
+  bool landsCentred = false;
 };
 
 // What a stage gives at its end: the card so many before the stage's number, or only a sound.
