@@ -78,6 +78,7 @@ class Boil : public MakeFood {
   Routine Wander(Obj t);
   Routine RotateAction(Obj t, Pieces::Rock style);
   Routine ScaleAction(Obj t);
+  Routine ZzambbongWaterAction(std::string frames);
   Routine BoilCompleteAction(Obj t);
 
   // boil_dropping.cpp

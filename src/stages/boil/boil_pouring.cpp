@@ -147,6 +147,7 @@ Routine Boil::EndSeasoning() {
     co_await Timer(3s);
   } else {
     co_await Timer(0.5s);
+    if (!Step().frames.empty()) StartRoutine(ZzambbongWaterAction(Step().frames), "ZzambbongWaterAction");
     const Vec2 area{250, 250};
     Celebrate(area, 0);
   }

@@ -69,6 +69,7 @@ BoilStep ReadStep(const Data& unwatched) {
   row.Read("broth", step.broth);
   row.Read("gauge", step.gauge);
   row.Read("omelette", step.omelette);
+  row.Read("frames", step.frames);
   step.pieces = ReadPieces(row);
   if (const Data items = row["items"]) {
     for (const Data& item : items.Items()) step.tray.push_back(ReadTrayItem(item));

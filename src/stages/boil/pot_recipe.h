@@ -55,6 +55,8 @@ struct BoilStep {
   std::string broth;
   std::string gauge;
   std::string omelette;
+  // The two pictures of a boil that take turns once the step is done.
+  std::string frames;
   Pieces pieces;
   std::vector<Pieces> tray;
   std::vector<std::string> layers;

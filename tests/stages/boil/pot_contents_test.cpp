@@ -85,6 +85,30 @@ TEST(PotSeasoning, OnlyWhatLiesAmongThePiecesIsStirredAway) {
   }
 }
 
+TEST(PotBroth, TheSpicyBrothBoilsInTwoPicturesThatTakeTurns) {
+  DishRun run(OnlyStage("Zzambbong", 4));
+  run.PlayTo(4);
+  Obj boil;
+  ASSERT_TRUE(run.PlayUntil([&] {
+    for (const Obj child : Player::Panel()->Children()) {
+      if (child->name.starts_with("chilli_boil")) boil = child;
+    }
+    return static_cast<bool>(boil);
+  }));
+  run.Child().Wait(1s);
+  EXPECT_FALSE(Shows("boiling_water"));
+  const Obj first = boil->Child(0);
+  const Obj second = boil->Child(1);
+  const bool was_first = first->IsActive();
+  EXPECT_NE(was_first, second->IsActive());
+  EXPECT_EQ(boil->GetInChildren<SpriteRenderer>()->Owner()->Alpha(), 1);
+  const int steps = StepsUntil(run, [&] { return first->IsActive() != was_first; });
+  EXPECT_GT(steps, 0);
+  EXPECT_LE(steps, 15);
+  EXPECT_EQ(StepsUntil(run, [&] { return first->IsActive() == was_first; }), 15);
+  EXPECT_NE(first->IsActive(), second->IsActive());
+}
+
 TEST(PotChocolate, TheSquaresTumbleDownTheBowl) {
   DishRun run(OnlyStage("Cookie", 5));
   run.PlayTo(5);
@@ -102,6 +126,25 @@ TEST(PotChocolate, TheSquaresTumbleDownTheBowl) {
   }
   EXPECT_TRUE(std::ranges::includes(std::set<float>{1, 2}, gravities));
   ExpectFinishes(run);
+}
+
+// Where a piece lands it stays, give or take a shake: nothing adds up to carry it off.
+TEST(PotMotion, AGentlePieceRocksAboutWhereItLanded) {
+  DishRun run(OnlyStage("UhmukUdong", 6));
+  run.PlayTo(6);
+  ASSERT_TRUE(run.PlayUntil([] { return HasMaterial(3); }));
+  const Obj piece = Player::Panel()->Child("sources/pieces")->Child(0);
+  const Vec2 place = piece->WorldPosition();
+  const float angle = piece->angle;
+  float turned = 0;
+  float moved = 0;
+  for (int step = 0; step < 20 * 60; ++step) {
+    run.Child().Step(1);
+    turned = std::max(turned, std::abs(piece->angle - angle));
+    moved = std::max(moved, Distance(piece->WorldPosition(), place));
+  }
+  EXPECT_LE(turned, 50);
+  EXPECT_LE(moved, 30);
 }
 
 }  // namespace
