@@ -132,6 +132,9 @@ WaterPotRecipe WaterPotRecipe::Read(const Data& row) {
   row.Read("food", recipe.food);
   row.Read("kind", recipe.kind, {{"egg", Kind::Egg}, {"noodles", Kind::Noodles}, {"pieces", Kind::Pieces}});
   recipe.fall = row.Get("fall", recipe.kind == Kind::Egg ? DOWNEGGDISTANCE : kNoodleFall);
+  if (const Data times = row["ripening"]) {
+    for (const float time : times.As<std::vector<float>>()) recipe.ripening.emplace_back(time);
+  }
   recipe.reward = ReadReward(row);
   return recipe;
 }

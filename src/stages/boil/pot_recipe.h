@@ -117,6 +117,9 @@ struct WaterPotRecipe {
   std::string food = "egg";
   Kind kind = Kind::Egg;
   float fall = 0;
+  // Once a piece is in, how long each of its cooked looks takes to show while its raw one fades. Without these, its
+  // one cooked look comes with it and its raw look fades from above.
+  std::vector<Seconds> ripening;
   BoilReward reward;
 };
 

@@ -147,5 +147,43 @@ TEST(PotMotion, AGentlePieceRocksAboutWhereItLanded) {
   EXPECT_LE(moved, 30);
 }
 
+TEST(Grill, ARowOfTheGrillClearsOnlyOnceTheOilHasBeenPoured) {
+  DishRun run(OnlyStage("FishBread", 6));
+  run.PlayTo(6);
+  const Obj far_row = Player::FirstShown("dry_far");
+  Obj oil;
+  ASSERT_TRUE(run.PlayUntil([&] {
+    oil = Player::Panel()->FindChild("prop");
+    return oil && !run.Game()._clearStage;
+  }));
+  run.Child().Release();
+  run.Child().Press(oil->WorldPosition());
+  run.Child().Step(1);
+  run.Child().Release();
+  EXPECT_TRUE(oil->Get<Skeleton>()->IsPlaying("2"));
+  run.Child().Wait(0.8s);
+  EXPECT_EQ(far_row->Alpha(), 1);
+  run.Child().Wait(1.4s);
+  EXPECT_EQ(far_row->Alpha(), 0);
+  EXPECT_TRUE(oil->Get<Skeleton>()->IsPlaying("1"));
+}
+
+TEST(WaterPot, EachBeanSwellsBeforeItSoftens) {
+  DishRun run(OnlyStage("FishBread", 3));
+  run.PlayTo(3);
+  const Obj bean = Player::Panel()->Child("beans/pieces")->Child(0);
+  ASSERT_TRUE(run.PlayUntil([&] { return bean->Alpha() == 1; }));
+  const Obj plump = bean->Child("plump");
+  const Obj soft = bean->Child("soft");
+  run.Child().Wait(3s);
+  EXPECT_EQ(plump->Alpha(), 1);
+  EXPECT_GT(soft->Alpha(), 0.3F);
+  EXPECT_LT(soft->Alpha(), 1);
+  EXPECT_GT(bean->Alpha(), 0);
+  run.Child().Wait(3s);
+  EXPECT_EQ(soft->Alpha(), 1);
+  EXPECT_EQ(bean->Alpha(), 0);
+}
+
 }  // namespace
 }  // namespace dalomi
