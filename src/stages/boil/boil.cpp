@@ -20,7 +20,7 @@ void Boil::SetUpPot() {
   PlayIdle(Game()._mainCharacter);
   _sourcesPanel = Panel()->Child("sources");
   _pieces = _sourcesPanel->Child("pieces");
-  if (_waterSpr) _waterSpr->SetActive(!_recipe.isDry);
+  if (_waterSpr) _waterSpr->SetActive(!_recipe.isDry || _recipe.hasStillWater);
   After(2s, [this] { LightFire(); });
   _gameSubStep = -1;
   NextMaterial();
@@ -31,7 +31,9 @@ void Boil::LightFire() {
   _fireAnimation->Play(1, "1", false).OnComplete([this] {
     _fireAnimation->PlayAfresh(2, "2", true);
     if (!_isStepDone && !_isStepLocked) UnlockTouches();
-    if (!IsFryingPan() && !_recipe.isDry) StartBoiling();
+    if (IsFryingPan()) return;
+    _waterSpr->SetActive(false);
+    if (!_recipe.isDry) StartBoiling();
   });
 }
 
@@ -44,6 +46,7 @@ void Boil::StartBoiling() {
 
 // The new broth fades in over the old one, which stays until then, so the pot's floor never shows through.
 void Boil::TurnBrothInto(const std::string& name, Seconds time) {
+  _hasBroth = true;
   const Obj before = std::exchange(_waterAnimation, Instantiate("Prefab/Boil/broth_" + name, Panel()));
   FadeSkeleton(_waterAnimation, 1, time);
   After(time, [before] { Destroy(before); });

@@ -32,8 +32,10 @@ class Boil : public MakeFood {
   // How near the finger must come to the noodles in the water pot, and the strainer to them.
   static constexpr float kNoodleReach = 200;
   static constexpr int PICKLAYERORDER = 100;
-  static constexpr int kSourceOrder = 4;
+  // Below the seasoning, which is shaken onto what was poured.
+  static constexpr int kSourceOrder = 2;
   static constexpr int kPieceOrder = 10;
+  static constexpr int _sortOrderCnt = 3;
   static constexpr Vec2 _firstPos = FromTop(218, 513);
   // The name of the routines that keep things moving in the pot.
   static constexpr const char* kMotion = "motion";
@@ -76,6 +78,7 @@ class Boil : public MakeFood {
   Routine Wander(Obj t);
   Routine RotateAction(Obj t, Pieces::Rock style);
   Routine ScaleAction(Obj t);
+  Routine ZzambbongWaterAction(std::string frames);
   Routine BoilCompleteAction(Obj t);
 
   // boil_dropping.cpp
@@ -126,7 +129,7 @@ class Boil : public MakeFood {
   void MixFood();
   Routine EndFrying();
   Routine CatchFood();
-  void TossOntoPlate(Obj piece, Obj plate, int spread);
+  void TossOntoPlate(Obj piece, Obj plate, Vec2 place);
 
   // boil_water_pot.cpp
   WaterPotStep WaterStep() const { return static_cast<WaterPotStep>(_gameSubStep); }
@@ -158,8 +161,9 @@ class Boil : public MakeFood {
   bool _isSecondPlay = false;
   Handle<Skeleton> _fireAnimation;
   Handle<Skeleton> _smokeAnimation;
-  // The boiling liquid that shows now.
+  // The boiling liquid that shows now, and whether the water has turned into something else.
   Obj _waterAnimation;
+  bool _hasBroth = false;
   Obj _waterSpr;
   Obj _arrowSpr;
   Obj _pickedTempObj;

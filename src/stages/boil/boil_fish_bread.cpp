@@ -56,7 +56,7 @@ bool Boil_FishBread::IsNear(Obj object) const {
 }
 
 void Boil_FishBread::Praise(bool laughs) {
-  Sparkle({400, 300}, _fishBreadGrill->position, 1);
+  Sparkle({400, 300}, _fishBreadGrill->Child(0)->WorldPosition(), 1);
   CompleteAction(false, laughs ? Laugh() : "", false, 2, 1s);
 }
 
@@ -64,7 +64,7 @@ void Boil_FishBread::touchBegan() {
   if (IsLocked()) return;
   _isBeginTouch = true;
   if (_currentStep == STEP::Oil || _currentStep == STEP::BanjukDown) {
-    if (IsNear(_materialAnimation)) StartRoutine(_currentStep == STEP::Oil ? BrushOil() : PourBatter());
+    if (IsNear(_materialAnimation)) StartRoutine(_currentStep == STEP::Oil ? OilGrill() : PourBatter());
   } else if (_currentStep == STEP::BreadFired) {
     std::optional<int> nearest;
     const auto distance = [this](int i) { return Distance(TouchPos(), Mould(i)->WorldPosition()); };
@@ -91,23 +91,26 @@ void Boil_FishBread::touchEnded() {
 Routine Boil_FishBread::MaterialMake() {
   const bool is_batter = _currentStep == STEP::BanjukDown;
   co_await Tween::Fade(_material, 0, 1s);
-  _materialAnimation = Instantiate(is_batter ? "Prefab/PourAndChurn/dough" : "Prefab/Boil/oilBrush", Panel());
+  _materialAnimation = Instantiate(is_batter ? "Prefab/PourAndChurn/dough" : "Prefab/PourAndChurn/oil2", Panel());
   _materialAnimation->name = "prop";
   if (is_batter) _materialAnimation->position = Mould(0)->WorldPosition() + kBatterFromMould;
+  _materialAnimation->Get<Skeleton>()->Play(1, "1", true);
+  _materialAnimation->SetAlpha(0);
   Tween::Fade(_materialAnimation, 1, 1s);
   if (!is_batter || _isFilled) co_await 1s;
   UnlockTouches();
 }
 
-Routine Boil_FishBread::BrushOil() {
-  const Obj brush = _materialAnimation;
+Routine Boil_FishBread::OilGrill() {
+  const Obj oil = _materialAnimation;
   LockTouches();
   PlayEffectAgain("eff_catched");
-  brush->Get<Skeleton>()->PlayAfresh(2, _successCnt == 0 ? "2" : "3", false);
-  Tween::Fade(_fishBreadGrill->Child(_successCnt), 0, 2s);
+  oil->Get<Skeleton>()->Play(0, "2", false);
   co_await 1s;
-  PlayIdle(brush->Get<Skeleton>());
-  Burst(_fishBreadGrill->position);
+  oil->Get<Skeleton>()->Play(0, "1", true);
+  // Where the pot stood, which the grill hides.
+  Burst(Panel()->Child("pot")->position);
+  Tween::Fade(_fishBreadGrill->Child(_successCnt), 0, 1s);
   co_await 1s;
   if (++_successCnt < kOilStrokes) {
     UnlockTouches();
@@ -115,8 +118,8 @@ Routine Boil_FishBread::BrushOil() {
   }
   Game().NarrPlay(1s);
   Praise(true);
-  co_await Tween::Fade(brush, 0, 1s);
-  Destroy(brush);
+  co_await Tween::Fade(oil, 0, 1s);
+  Destroy(oil);
   SetSprite(_material, MaterialSprite("5_0_a_128"));
   _material->SetAlpha(1);
   NextStage(STEP::BanjukDown);

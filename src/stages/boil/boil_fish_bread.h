@@ -28,7 +28,7 @@ class Boil_FishBread : public MakeFood {
   void NextStage(STEP step);
   void Praise(bool laughs);
   Routine MaterialMake();
-  Routine BrushOil();
+  Routine OilGrill();
   Routine PourBatter();
   Routine OfferFilling();
   Routine DropFilling();
@@ -36,7 +36,7 @@ class Boil_FishBread : public MakeFood {
   Routine Finish();
 
   Obj _fishBreadGrill;
-  // The oil brush or the batter jug, while it can be tapped.
+  // The oil or the batter jug, while it can be tapped.
   Obj _materialAnimation;
   Obj _material;
   Obj _spoonTool;

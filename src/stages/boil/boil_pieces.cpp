@@ -95,26 +95,49 @@ Routine Boil::Drift(Obj t) {
   }
 }
 
+// Each drift overlaps the next, and a shake of a few units trembles on top.
 Routine Boil::Wander(Obj t) {
   while (t) {
     Tween::MoveWorldBy(t, RandomWithin({20, 20}), 3s);
+    Tween::ShakePosition(t, RandomWithin({10, 10}), 5s, 0, 90).Ease(InBack);
     co_await Timer(1.5s);
   }
 }
 
-// The turns add up, so they combine with whatever the other pieces and the spatula do to this one.
+// A lively piece swings ever more irregularly as the boil gets going; a gentle one rolls in long, slow swings.
 Routine Boil::RotateAction(Obj t, Pieces::Rock style) {
-  constexpr float kGentleDegrees = 12;
   while (t) {
-    _rotateTime = std::min(_rotateTime + 4, MAXROTATETIME);
-    const float degrees = style == Pieces::Rock::Lively ? _rotateTime : kGentleDegrees;
-    Tween::RotateBy(t, Random::Real(-degrees, degrees), 2s).Ease(InOutSine);
-    co_await Timer(0.5s);
+    if (style == Pieces::Rock::Gentle) {
+      Tween::ShakeRotation(t, 50, 5s, 1, 10).Ease(InBack);
+      co_await Timer(0.5s);
+      continue;
+    }
+    if (_rotateTime <= MAXROTATETIME) _rotateTime += 0.4F;
+    Tween::ShakeRotation(t, 100, 2s, 0, _rotateTime).Ease(InBack);
+    co_await Timer(0.05s);
   }
 }
 
 Routine Boil::ScaleAction(Obj t) {
-  while (t) co_await Tween::ShakeScale(t, {1, 1}, 1.5s, 1);
+  while (t) {
+    Tween::ShakeScale(t, {1, 1}, 5s, 1, 90).Ease(InBack);
+    co_await Timer(1.5s);
+  }
+}
+
+// The broth boils in two pictures that take turns, four times a second, until the stage ends.
+Routine Boil::ZzambbongWaterAction(std::string frames) {
+  const Obj boil = Instantiate(frames, Panel());
+  const Obj first = boil->Child(0);
+  const Obj second = boil->Child(1);
+  Tween::Fade(first, 1, 1s);
+  Tween::Fade(second, 1, 1s);
+  FadeSkeleton(_waterAnimation, 0, 0.5s);
+  for (bool shows_first = true; boil; shows_first = !shows_first) {
+    first->SetActive(shows_first);
+    second->SetActive(!shows_first);
+    co_await Timer(0.25s);
+  }
 }
 
 }  // namespace dalomi

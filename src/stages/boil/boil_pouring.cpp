@@ -80,8 +80,11 @@ Routine Boil::EndPour() {
     CompleteStep();
     co_return;
   }
-  if (Step().drainsWater) FadeSkeleton(_waterAnimation, 0, 2s);
+  // The sauce takes the water's place: what the water became fades, or all of it where the sauce drains it, and
+  // then the water goes, unless the sauce is cooked in it.
+  if (Step().drainsWater || _hasBroth) FadeSkeleton(_waterAnimation, 0, 2s);
   co_await Timer(2s);
+  if (!_recipe.keepsWater) _waterAnimation->SetActive(false);
   if (Step().bubbles) {
     LoopEffect("eff_boil_bubble");
     StartRoutine(ScaleAction(_boilSources), kMotion);
@@ -120,10 +123,10 @@ bool Boil::TapSeasoning() {
 
 void Boil::AddSeasoningMark() {
   const Sprite sprite = MaterialSprite(Step().picture + std::to_string(++_pourCnt));
-  // It lies on what is in the pot already, and under what comes after it.
-  const int order = _pieces->ChildCount() > 0 ? kMarkOrder : kSourceOrder;
-  const Obj mark = NewSprite("mark", sprite, _sourcesPanel, {0, 0}, order);
-  mark->tag = IsDish(GameMode::Pasta) ? "notFade" : "multi";
+  const std::optional<int> on_broth = Step().markOrder;
+  const Obj mark =
+      NewSprite("mark", sprite, on_broth ? _sourcesPanel : _pieces, {0, 0}, on_broth.value_or(_sortOrderCnt));
+  if (IsDish(GameMode::Pasta)) mark->tag = "notFade";
   mark->SetAlpha(0);
   Burst(kPotCentre);
   const Tween appears = Tween::Fade(mark, 1, 0.5s);
@@ -144,6 +147,7 @@ Routine Boil::EndSeasoning() {
     co_await Timer(3s);
   } else {
     co_await Timer(0.5s);
+    if (!Step().frames.empty()) StartRoutine(ZzambbongWaterAction(Step().frames), "ZzambbongWaterAction");
     const Vec2 area{250, 250};
     Celebrate(area, 0);
   }
@@ -153,14 +157,17 @@ Routine Boil::EndSeasoning() {
 Routine Boil::BreakChocolate(Obj square) {
   const bool is_last = ++_pourCnt == _prop->ChildCount();
   const Vec2 tremble{0.1F, 0.1F};
-  const Vec2 into_bowl = _prop->position + Vec2{Random::Real(-70, 70), Random::Real(-50, 50) - 150};
+  const Vec2 into_bowl = _prop->position - Vec2{0, 150};
   PlayEffectAgain("eff_4_7");
   co_await Tween::ShakePosition(square, tremble, 0.5s);
   Tween::Rotate(square, static_cast<float>(Random::Int(-30, 30)), 0.5s);
   co_await Tween::MoveWorld(square, into_bowl, 0.5s);
   square->SetOrder(square->Order() - 1);
   square->Child(0)->SetActive(true);
+  // They all land on one spot, then tumble off one another down the bowl.
   KeepInPot(square, kMeltingBowlRadius);
+  square->Add<Rigidbody>()->gravityScale = static_cast<float>(Random::Int(1, 3));
+  AddCollider(square, Collider::Shape::OfSprite(square));
   StartRoutine(Wander(square), kMotion);
   if (is_last) StartRoutine(MeltChocolate());
 }

@@ -118,6 +118,7 @@ void Boil::EndRecipe() {
   if (_recipe.hasClosingLine) Game().NarrPlay(0s);
   DestroyGauge();
   GiveReward(_recipe.reward);
+  StopRoutine("ZzambbongWaterAction");
   StopEffect("eff_3_4");
   Game().EndGame(true);
 }

@@ -13,9 +13,8 @@ constexpr float kFryingArea = 340;
 constexpr Vec2 kStirCentre = FromTop(819, 397);
 constexpr Vec2 kToolFromFinger{50, 50};
 constexpr Vec2 kCatchToolPos{1138, 259};
-constexpr int kPlateSpread = 60;
 constexpr int kOverPiecesOrder = 14;
-constexpr int kTossedOrder = 60;
+constexpr int kTossedOrder = 100;
 
 struct Hop {
   float height;
@@ -119,10 +118,13 @@ void Boil::BlendContents() {
   for (int i = 0; i < std::ssize(rates); ++i) {
     if (const Obj layer = _sourcesPanel->FindChild(fmt::format("layer_{}", i))) AddAlpha(layer, rates[i] * pace);
   }
-  for (const Obj content : _sourcesPanel->Children()) {
-    if (content->name == "mark") AddAlpha(content, content->tag == "notFade" ? -kLingering : -pace);
+  for (const Obj piece : _pieces->Children()) {
+    if (piece->name == "mark") {
+      AddAlpha(piece, piece->tag == "notFade" ? -kLingering : -pace);
+    } else {
+      AddAlpha(Coat(piece, 0), -pace);
+    }
   }
-  for (const Obj piece : _pieces->Children()) AddAlpha(Coat(piece, 0), -pace);
   for (const Obj frame : _butter ? _butter->Children() : std::vector<Obj>{}) AddAlpha(frame, -kMelting);
   if (Step().drainsWater) AddAlpha(_waterAnimation, -kMelting);
 }
@@ -226,22 +228,25 @@ Routine Boil::CatchFood() {
   co_await Tween::Fade(plate, 1, 0.5s);
 
   const Sequence bounces = NewSequence();
-  for (const Hop& hop : std::span(kHops).first(3)) {
-    bounces.Wait(hop.time).Call([] {
-      StopEffect("eff_new_jump");
+  const std::array<const char*, 3> stopped{"eff_17_down", "eff_new_jump", "eff_new_jump"};
+  for (std::size_t hop = 0; hop < stopped.size(); ++hop) {
+    bounces.Wait(kHops.at(hop).time).Call([sound = stopped.at(hop)] {
+      StopEffect(sound);
       PlayEffectAgain("eff_new_jump");
     });
   }
-  for (const Obj piece : _pieces->Children()) TossOntoPlate(piece, plate, _pieces->ChildCount() > 1 ? kPlateSpread : 0);
+  const Vec2 landing = plate->WorldPosition() + Vec2{0, 25};
+  for (const Obj piece : _pieces->Children()) {
+    const auto anywhere = [] { return static_cast<float>(Random::Int(-100, 100)); };
+    const Vec2 scatter = Step().landsCentred ? Vec2{0, 0} : Vec2{anywhere(), anywhere()};
+    TossOntoPlate(piece, plate, landing + scatter);
+  }
   co_await Timer(2.5s);
   const Vec2 away = kCatchToolPos + Vec2{550, -200};
   co_await Tween::Move(plate, away, 0.75s);
 }
 
-// The pieces take their places around the plate in turn, so that none hides another.
-void Boil::TossOntoPlate(Obj piece, Obj plate, int spread) {
-  const float around = 2 * kPi * static_cast<float>(piece->SiblingIndex()) / static_cast<float>(_pieces->ChildCount());
-  const Vec2 place = plate->position + Vec2{std::sin(around), std::cos(around)} * static_cast<float>(spread);
+void Boil::TossOntoPlate(Obj piece, Obj plate, Vec2 place) {
   TakeOutOfPot(piece);
   for (const Obj coat : piece->Children()) coat->SetOrder(kTossedOrder);
   Tween::Rotate(piece, Random::Real(-20, 20), kHops[0].time);

@@ -67,6 +67,13 @@ Routine Boil::SoftenNoodles() {
 
 Routine Boil::SoftenPiece(Obj piece) {
   Simmer(piece);
+  if (!_waterRecipe.ripening.empty()) {
+    co_await Tween::Fade(piece, 1, 1s);
+    Tween::Fade(piece, 0, 6s);
+    for (int look = 0; look < std::ssize(_waterRecipe.ripening); ++look)
+      Tween::Fade(piece->Child(look), 1, _waterRecipe.ripening[look]);
+    co_return;
+  }
   co_await Tween::Fade(Coat(piece, 0), 1, 1s);
   Coat(piece, 1)->SetAlpha(1);
   Tween::Fade(Coat(piece, 0), 0, 6s);

@@ -69,6 +69,7 @@ BoilStep ReadStep(const Data& unwatched) {
   row.Read("broth", step.broth);
   row.Read("gauge", step.gauge);
   row.Read("omelette", step.omelette);
+  row.Read("frames", step.frames);
   step.pieces = ReadPieces(row);
   if (const Data items = row["items"]) {
     for (const Data& item : items.Items()) step.tray.push_back(ReadTrayItem(item));
@@ -76,6 +77,7 @@ BoilStep ReadStep(const Data& unwatched) {
   row.Read("layers", step.layers);
   row.Read("blend", step.blend, {{"brisk", Brisk}, {"thickening", Thickening}, {"three_stages", ThreeStages}});
   row.Read("taps", step.taps);
+  if (const Data order = row["mark_order"]) step.markOrder = order.As<int>();
   row.Read("reach", step.reach);
   row.Read("swipe", step.swipe);
   ReadTime(row, "line_after", step.lineAfter);
@@ -90,6 +92,7 @@ BoilStep ReadStep(const Data& unwatched) {
   row.Read("drains", step.drainsWater);
   row.Read("cooks", step.cooksPieces);
   row.Read("empties", step.emptiesPot);
+  row.Read("centred", step.landsCentred);
   RejectUnknownColumns(row);
   return step;
 }
@@ -112,6 +115,8 @@ PotRecipe PotRecipe::Read(const Data& unwatched, bool is_korean) {
   if (const Data times = row["first_line"]) recipe.firstLine = Seconds(times[is_korean ? "ko" : "en"].As<float>());
   recipe.reward = ReadReward(row);
   row.Read("dry", recipe.isDry);
+  row.Read("still_water", recipe.hasStillWater);
+  row.Read("keeps_water", recipe.keepsWater);
   row.Read("deep_fried", recipe.isDeepFried);
   row.Read("wide_sparkle", recipe.hasWideSparkle);
   row.Read("closing_line", recipe.hasClosingLine);
@@ -127,6 +132,9 @@ WaterPotRecipe WaterPotRecipe::Read(const Data& row) {
   row.Read("food", recipe.food);
   row.Read("kind", recipe.kind, {{"egg", Kind::Egg}, {"noodles", Kind::Noodles}, {"pieces", Kind::Pieces}});
   recipe.fall = row.Get("fall", recipe.kind == Kind::Egg ? DOWNEGGDISTANCE : kNoodleFall);
+  if (const Data times = row["ripening"]) {
+    for (const float time : times.As<std::vector<float>>()) recipe.ripening.emplace_back(time);
+  }
   recipe.reward = ReadReward(row);
   return recipe;
 }

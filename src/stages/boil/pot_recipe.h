@@ -55,11 +55,15 @@ struct BoilStep {
   std::string broth;
   std::string gauge;
   std::string omelette;
+  // The two pictures of a boil that take turns once the step is done.
+  std::string frames;
   Pieces pieces;
   std::vector<Pieces> tray;
   std::vector<std::string> layers;
   Blend blend = Blend::One;
   int taps = 3;
+  // Seasoning with an order lies on the broth and stays while it is stirred; without one it lies among the pieces.
+  std::optional<int> markOrder;
   float reach = 0;
   Vec2 swipe{0, 0};
   std::optional<Seconds> lineAfter;
@@ -74,6 +78,8 @@ struct BoilStep {
   bool drainsWater = false;
   bool cooksPieces = false;
   bool emptiesPot = false;
+  // What is fried lands in the middle of the plate, rather than anywhere on it.
+  bool landsCentred = false;
 };
 
 // What a stage gives at its end: the card so many before the stage's number, or only a sound.
@@ -91,6 +97,8 @@ struct PotRecipe {
   std::optional<Seconds> firstLine;
   BoilReward reward;
   bool isDry = false;
+  bool hasStillWater = false;
+  bool keepsWater = false;
   bool isDeepFried = false;
   bool hasWideSparkle = false;
   bool hasClosingLine = false;
@@ -109,6 +117,9 @@ struct WaterPotRecipe {
   std::string food = "egg";
   Kind kind = Kind::Egg;
   float fall = 0;
+  // Once a piece is in, how long each of its cooked looks takes to show while its raw one fades. Without these, its
+  // one cooked look comes with it and its raw look fades from above.
+  std::vector<Seconds> ripening;
   BoilReward reward;
 };
 

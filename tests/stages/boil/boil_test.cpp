@@ -10,7 +10,12 @@ using testing::ElementsAreArray;
 constexpr Vec2 kRest = FromTop(218, 513);
 
 bool Shows(std::string_view name) { return static_cast<bool>(Player::FirstShown(name)); }
-std::vector<Obj> PiecesInPot() { return Player::Panel()->Child("sources/pieces")->Children(); }
+// The seasoning shaken among them is not counted.
+std::vector<Obj> PiecesInPot() {
+  std::vector<Obj> pieces = Player::Panel()->Child("sources/pieces")->Children();
+  std::erase_if(pieces, [](Obj piece) { return piece->name == "mark"; });
+  return pieces;
+}
 float Gauge() { return FindObject("Gauge")->Get<Image>()->Fill(); }
 
 // Plays until that step's material is set out, and waits with the finger up until it can be used.
@@ -208,8 +213,22 @@ TEST(FryingPan, OnlyHitsFillTheGaugeAndEveryPieceReachesThePlate) {
     const Obj plate = Player::Panel()->Child("plate");
     run.PlayUntil([&] { return plate->ChildCount() > 0; });
     EXPECT_THAT(plate->Children(), ElementsAreArray(pieces));
-    for (const Obj piece : pieces) EXPECT_LT(Distance(piece->WorldPosition(), plate->position), 100);
+    for (const Obj piece : pieces) {
+      const Vec2 scatter = piece->WorldPosition() - plate->position - Vec2{0, 25};
+      EXPECT_GE(std::min(scatter.x, scatter.y), -100) << c.dish;
+      EXPECT_LT(std::max(scatter.x, scatter.y), 100) << c.dish;
+      for (const Obj coat : piece->Children()) EXPECT_EQ(coat->Order(), 100) << c.dish;
+    }
   }
+}
+
+TEST(FryingPan, TheSandwichsEggLandsInTheMiddleOfThePlate) {
+  DishRun run(OnlyStage("Sandwich", 4));
+  run.PlayTo(4);
+  const Obj plate = Player::Panel()->Child("plate");
+  ASSERT_TRUE(run.PlayUntil([&] { return plate->ChildCount() > 0; }));
+  ASSERT_EQ(plate->ChildCount(), 1);
+  EXPECT_LT(Distance(plate->Child(0)->WorldPosition(), plate->position + Vec2{0, 25}), 0.01F);
 }
 
 TEST(Grill, TakesThirtyTwoActionsAndOnePressBakesOneFish) {
