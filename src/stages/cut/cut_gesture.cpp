@@ -50,7 +50,7 @@ void Cut::Trace() {
   if (_cutDotObj) {
     for (std::size_t j = 0; j < _collectPosList.size(); ++j) {
       if (Distance(touch, _collectPosList[j]) >= COLLECTDISTANCE || std::exchange(_collectCnt[j], true)) continue;
-      Game().ShowRightParticle(touch, true, true, 0, false);
+      Game().ShowRightParticle(touch, true, true, 1, false);
       PlayEffect("eff_2_0");
     }
     if (std::ranges::count(_collectCnt, false) == 0) CutAlongLine();

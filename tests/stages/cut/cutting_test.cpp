@@ -86,6 +86,24 @@ TEST(Cutting, ALineIsCutByOneTouchThatComesNearAllThreeCheckpointsInAnyOrder) {
   EXPECT_NE(Guide()->position, middle);
 }
 
+// A checkpoint answers with a small burst of stars, and a food that lands in the bowl with a full burst of sparkles.
+TEST(Cutting, CheckpointsShowStarsAndTheBowlShowsSparkles) {
+  BoardRun run("ApplePie", 4);
+  const auto bursts_at = [](Vec2 at) {
+    std::vector<std::string> sprites;
+    for (const Obj burst : Player::AllShown("RightParticle", Player::Canvas())) {
+      if (Distance(burst->position, at) <= 1) sprites.push_back(SpriteOf(burst->Child(0))->name);
+    }
+    return sprites;
+  };
+  const Vec2 middle = Guide()->position;
+  run.Visit({middle + Vec2{0, 1}, middle});
+  EXPECT_THAT(bursts_at(middle), ElementsAre("stars"));
+  const Vec2 bowl = Player::FirstShown("bowl")->position;
+  run.PlayUntil([&] { return !bursts_at(bowl).empty(); });
+  EXPECT_THAT(bursts_at(bowl), ElementsAre("blingbling"));
+}
+
 TEST(Cutting, TheAppleIsCutFromBothSidesInwards) {
   BoardRun run("ApplePie", 4);
   std::vector<float> guides;
