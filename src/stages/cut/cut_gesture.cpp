@@ -64,7 +64,7 @@ void Cut::CutAlongLine() {
   if (!line.mark.empty())
     NewSprite("mark", StageSprite(line.mark), _currentFoodPartList[line.markedPart], {0, 0}, kMarkOrder)->SetScale(1);
   for (const PieceMove& move : line.pieces) MovePiece(move);
-  if (&line == &Type().lines.back()) {
+  if (&line == &Type().lines.back() && Type().movesRest) {
     for (const PieceMove& move : Type().rest) MovePiece(move);
   }
   if (line.spread) SpreadShadow(*line.spread);

@@ -47,6 +47,10 @@ TEST(Cutting, EveryStageIsFinishedWithItsCutsLinesAndCard) {
   }
 }
 
+CutFood ReadFood(std::string_view name) {
+  return CutPlan::Read(Data::Parse(fmt::format(R"({{"foods": ["{}"]}})", name))).foods.front();
+}
+
 // The rules and the drawings are written apart, so each could drift from the other.
 TEST(Cutting, EveryPartIsFreedOnceAndStaysOnTheBoard) {
   const Rect board{{405, 130}, {1245, 570}};
@@ -54,7 +58,7 @@ TEST(Cutting, EveryPartIsFreedOnceAndStaysOnTheBoard) {
   const auto atlas = Atlas::Load("CutAtlas");
   for (const auto& [name, row] : Content::Require("tables/cut_foods").Entries()) {
     SCOPED_TRACE(name);
-    const CutFood food = CutPlan::Read(Data::Parse(fmt::format(R"({{"foods": ["{}"]}})", name))).foods.front();
+    const CutFood food = ReadFood(name);
     for (const CutType& type : food.cuts) {
       std::vector<PieceMove> moves = type.rest;
       for (const CutLine& line : type.lines) moves.insert(moves.end(), line.pieces.begin(), line.pieces.end());
@@ -69,6 +73,53 @@ TEST(Cutting, EveryPartIsFreedOnceAndStaysOnTheBoard) {
       if (IsAnyOf(type.effect, CutEffect::Part, CutEffect::Shred)) {
         EXPECT_EQ(freed.size(), food.partPos.size());
       }
+    }
+  }
+}
+
+// The rice cake knife pushes what each upright line frees to the right, by its push distance times six (the dish's
+// number of cut types) less the line's number, never splitting a line's pieces.
+TEST(Cutting, TheRiceCakeKnifePushesEveryPieceOfALineTheSameWay) {
+  DishRun world(OnlyStage("TTeokbokki", 3));
+  for (const auto& [name, push] : {std::pair("rice_cakes", 20.0F), std::pair("fish_cake_triangles", 6.0F),
+                                   std::pair("pushed_onion", 24.0F), std::pair("pushed_green_onion", 25.0F)}) {
+    SCOPED_TRACE(name);
+    const CutFood food = ReadFood(name);
+    const CutType& upright = food.cuts.front();
+    for (int p = 0; p < std::ssize(upright.lines); ++p) {
+      for (const PieceMove& move : upright.lines[p].pieces) {
+        EXPECT_EQ(move.target - food.partPos[move.part], Vec2(push * static_cast<float>(6 - p), 0)) << move.part;
+      }
+    }
+  }
+}
+
+// What a cut type's last line leaves over moves after upright and level cuts, but not on a pushed food nor after a
+// diagonal; the potato's two corner pieces have a place of their own.
+TEST(Cutting, WhatTheLastLineLeavesOverMovesOnlyAfterAnOrdinaryCut) {
+  struct Case {
+    const char* dish;
+    int stage, cuts;
+    const char* part;
+    std::optional<Vec2> lands;
+  };
+  const std::vector<Case> cases = {{"TTeokbokki", 3, 6, "cut_0_12", std::nullopt},
+                                   {"BibimNoodle", 2, 6, "cut_0_6", std::nullopt},
+                                   {"CurryRice", 4, 8, "cut_0_23", FromTop(653.5, 500)},
+                                   {"CurryRice", 4, 8, "cut_0_24", FromTop(653.5, 500)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    BoardRun run(c.dish, c.stage);
+    run.PlayUntil(Shows(c.part));
+    const Obj part = Player::FirstShown(c.part);
+    const Vec2 start = part->position;
+    int cuts = 0;
+    WatchCuts(run, [&](Vec2) { ++cuts; });
+    run.PlayUntil([&] { return cuts == c.cuts; });
+    run.Child().Wait(0.5s);
+    EXPECT_EQ(part->position, c.lands.value_or(start));
+    if (!c.lands) {
+      EXPECT_EQ(part->scale, Vec2(100, 100));
     }
   }
 }
