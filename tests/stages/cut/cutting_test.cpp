@@ -124,6 +124,18 @@ TEST(Cutting, WhatTheLastLineLeavesOverMovesOnlyAfterAnOrdinaryCut) {
   }
 }
 
+// After its last cut the mask has passed the whole chilli, so that nothing of it stays behind on the board.
+TEST(Cutting, TheChilliLeavesNothingOnTheBoard) {
+  BoardRun run("FishGrill", 3);
+  run.PlayUntil(Shows("CutFishGrill"));
+  const Obj whole = Player::FirstShown("CutFishGrill");
+  const Obj mask = whole->Children().back();
+  run.PlayUntil([&] { return !run.IsLocked(); });
+  run.PlayUntil([&] { return run.IsLocked(); });
+  EXPECT_EQ(mask->position.x, 269);
+  EXPECT_GE(whole->Child("whole")->GetVisual()->WorldBounds().min.x, mask->GetVisual()->WorldBounds().max.x);
+}
+
 TEST(Cutting, ALineIsCutByOneTouchThatComesNearAllThreeCheckpointsInAnyOrder) {
   BoardRun run("ApplePie", 4);
   const Vec2 middle = Guide()->position;
