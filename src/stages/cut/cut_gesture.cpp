@@ -50,7 +50,7 @@ void Cut::Trace() {
   if (_cutDotObj) {
     for (std::size_t j = 0; j < _collectPosList.size(); ++j) {
       if (Distance(touch, _collectPosList[j]) >= COLLECTDISTANCE || std::exchange(_collectCnt[j], true)) continue;
-      Game().ShowRightParticle(touch, true, true, 0, false);
+      Game().ShowRightParticle(touch, true, true, 1, false);
       PlayEffect("eff_2_0");
     }
     if (std::ranges::count(_collectCnt, false) == 0) CutAlongLine();
@@ -64,7 +64,7 @@ void Cut::CutAlongLine() {
   if (!line.mark.empty())
     NewSprite("mark", StageSprite(line.mark), _currentFoodPartList[line.markedPart], {0, 0}, kMarkOrder)->SetScale(1);
   for (const PieceMove& move : line.pieces) MovePiece(move);
-  if (&line == &Type().lines.back()) {
+  if (&line == &Type().lines.back() && Type().movesRest) {
     for (const PieceMove& move : Type().rest) MovePiece(move);
   }
   if (line.spread) SpreadShadow(*line.spread);

@@ -69,8 +69,14 @@ class Slicer {
     for (int p = 0; p < line_count; ++p) type.lines.push_back(ReadLine(cut, p, advance));
     if (type.effect == CutEffect::Score) return type;
 
+    // A diagonal, a cut of the second kind and a knife that pushes all leave what is over where it lies.
+    type.movesRest = type.cutStyle != CutStyle::Daegak && !type.cutMoveStyle && !_food.Get("pushed", false);
     const Groups groups = FreedParts(cut, static_cast<int>(_now.size()));
     for (int g = 0, count = static_cast<int>(groups.size()); g < count; ++g) {
+      if (g >= line_count && !type.movesRest) {
+        type.rest = StayingGroup(groups[g]);
+        continue;
+      }
       const float gaps = static_cast<float>(count - 1 - g) - cut.Get("settle", 0.5F);
       (g < line_count ? type.lines[g].pieces : type.rest) =
           MoveGroup(cut, g, groups[g], -advance * gaps * cut.Get("gap", 0.0F));
@@ -137,6 +143,12 @@ class Slicer {
       spread = {glm::min(spread.min, moved), glm::max(spread.max, moved)};
     }
     return spread;
+  }
+
+  std::vector<PieceMove> StayingGroup(const std::vector<int>& parts) const {
+    std::vector<PieceMove> stays;
+    for (const int part : parts) stays.push_back({part, _now.at(part)});
+    return stays;
   }
 
   std::vector<PieceMove> MoveGroup(const Data& cut, int g, const std::vector<int>& parts, Vec2 spread) {

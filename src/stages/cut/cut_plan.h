@@ -65,8 +65,9 @@ struct CutType {
   ShakeStyle shakeStyle = ShakeStyle::Scale;
   CutEffect effect = CutEffect::Part;
   std::vector<CutLine> lines;
-  // What the last line leaves over.
+  // What the last line leaves over, and whether it moves too: only after an upright or level cut of the usual kind.
   std::vector<PieceMove> rest;
+  bool movesRest = true;
   std::vector<int> hides;
   std::optional<Vec2> pieceScale;
   // Freed pieces are drawn over the rest, so that a cut shows even where they only slide along it.

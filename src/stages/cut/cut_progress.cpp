@@ -117,7 +117,7 @@ void Cut::SendPartsToBowl() {
 
 void Cut::CheerForFood(bool goes_on) {
   CharacterSnd();
-  Game().ShowRightParticle(Bowl()->position, false, false, 1, false);
+  Burst(Bowl()->position);
   _animateState = kCheering;
   Game()._mainCharacter->PlayAfresh(2, "2", true).OnComplete([this, goes_on](const Skeleton::Completion& round) {
     if (!goes_on || std::lround(round.trackTime / round.length) < kCheerRounds) return;

@@ -47,6 +47,10 @@ TEST(Cutting, EveryStageIsFinishedWithItsCutsLinesAndCard) {
   }
 }
 
+CutFood ReadFood(std::string_view name) {
+  return CutPlan::Read(Data::Parse(fmt::format(R"({{"foods": ["{}"]}})", name))).foods.front();
+}
+
 // The rules and the drawings are written apart, so each could drift from the other.
 TEST(Cutting, EveryPartIsFreedOnceAndStaysOnTheBoard) {
   const Rect board{{405, 130}, {1245, 570}};
@@ -54,7 +58,7 @@ TEST(Cutting, EveryPartIsFreedOnceAndStaysOnTheBoard) {
   const auto atlas = Atlas::Load("CutAtlas");
   for (const auto& [name, row] : Content::Require("tables/cut_foods").Entries()) {
     SCOPED_TRACE(name);
-    const CutFood food = CutPlan::Read(Data::Parse(fmt::format(R"({{"foods": ["{}"]}})", name))).foods.front();
+    const CutFood food = ReadFood(name);
     for (const CutType& type : food.cuts) {
       std::vector<PieceMove> moves = type.rest;
       for (const CutLine& line : type.lines) moves.insert(moves.end(), line.pieces.begin(), line.pieces.end());
@@ -73,6 +77,65 @@ TEST(Cutting, EveryPartIsFreedOnceAndStaysOnTheBoard) {
   }
 }
 
+// The rice cake knife pushes what each upright line frees to the right, by its push distance times six (the dish's
+// number of cut types) less the line's number, never splitting a line's pieces.
+TEST(Cutting, TheRiceCakeKnifePushesEveryPieceOfALineTheSameWay) {
+  DishRun world(OnlyStage("TTeokbokki", 3));
+  for (const auto& [name, push] : {std::pair("rice_cakes", 20.0F), std::pair("fish_cake_triangles", 6.0F),
+                                   std::pair("pushed_onion", 24.0F), std::pair("pushed_green_onion", 25.0F)}) {
+    SCOPED_TRACE(name);
+    const CutFood food = ReadFood(name);
+    const CutType& upright = food.cuts.front();
+    for (int p = 0; p < std::ssize(upright.lines); ++p) {
+      for (const PieceMove& move : upright.lines[p].pieces) {
+        EXPECT_EQ(move.target - food.partPos[move.part], Vec2(push * static_cast<float>(6 - p), 0)) << move.part;
+      }
+    }
+  }
+}
+
+// What a cut type's last line leaves over moves after upright and level cuts, but not on a pushed food nor after a
+// diagonal; the potato's two corner pieces have a place of their own.
+TEST(Cutting, WhatTheLastLineLeavesOverMovesOnlyAfterAnOrdinaryCut) {
+  struct Case {
+    const char* dish;
+    int stage, cuts;
+    const char* part;
+    std::optional<Vec2> lands;
+  };
+  const std::vector<Case> cases = {{"TTeokbokki", 3, 6, "cut_0_12", std::nullopt},
+                                   {"BibimNoodle", 2, 6, "cut_0_6", std::nullopt},
+                                   {"CurryRice", 4, 8, "cut_0_23", FromTop(653.5, 500)},
+                                   {"CurryRice", 4, 8, "cut_0_24", FromTop(653.5, 500)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    BoardRun run(c.dish, c.stage);
+    run.PlayUntil(Shows(c.part));
+    const Obj part = Player::FirstShown(c.part);
+    const Vec2 start = part->position;
+    int cuts = 0;
+    WatchCuts(run, [&](Vec2) { ++cuts; });
+    run.PlayUntil([&] { return cuts == c.cuts; });
+    run.Child().Wait(0.5s);
+    EXPECT_EQ(part->position, c.lands.value_or(start));
+    if (!c.lands) {
+      EXPECT_EQ(part->scale, Vec2(100, 100));
+    }
+  }
+}
+
+// After its last cut the mask has passed the whole chilli, so that nothing of it stays behind on the board.
+TEST(Cutting, TheChilliLeavesNothingOnTheBoard) {
+  BoardRun run("FishGrill", 3);
+  run.PlayUntil(Shows("CutFishGrill"));
+  const Obj whole = Player::FirstShown("CutFishGrill");
+  const Obj mask = whole->Children().back();
+  run.PlayUntil([&] { return !run.IsLocked(); });
+  run.PlayUntil([&] { return run.IsLocked(); });
+  EXPECT_EQ(mask->position.x, 269);
+  EXPECT_GE(whole->Child("whole")->GetVisual()->WorldBounds().min.x, mask->GetVisual()->WorldBounds().max.x);
+}
+
 TEST(Cutting, ALineIsCutByOneTouchThatComesNearAllThreeCheckpointsInAnyOrder) {
   BoardRun run("ApplePie", 4);
   const Vec2 middle = Guide()->position;
@@ -84,6 +147,24 @@ TEST(Cutting, ALineIsCutByOneTouchThatComesNearAllThreeCheckpointsInAnyOrder) {
   EXPECT_EQ(Guide()->position, middle);
   run.Visit({middle + step, middle - step, middle + Vec2{74, 0}});
   EXPECT_NE(Guide()->position, middle);
+}
+
+// A checkpoint answers with a small burst of stars, and a food that lands in the bowl with a full burst of sparkles.
+TEST(Cutting, CheckpointsShowStarsAndTheBowlShowsSparkles) {
+  BoardRun run("ApplePie", 4);
+  const auto bursts_at = [](Vec2 at) {
+    std::vector<std::string> sprites;
+    for (const Obj burst : Player::AllShown("RightParticle", Player::Canvas())) {
+      if (Distance(burst->position, at) <= 1) sprites.push_back(SpriteOf(burst->Child(0))->name);
+    }
+    return sprites;
+  };
+  const Vec2 middle = Guide()->position;
+  run.Visit({middle + Vec2{0, 1}, middle});
+  EXPECT_THAT(bursts_at(middle), ElementsAre("stars"));
+  const Vec2 bowl = Player::FirstShown("bowl")->position;
+  run.PlayUntil([&] { return !bursts_at(bowl).empty(); });
+  EXPECT_THAT(bursts_at(bowl), ElementsAre("blingbling"));
 }
 
 TEST(Cutting, TheAppleIsCutFromBothSidesInwards) {
