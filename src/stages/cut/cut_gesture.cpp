@@ -30,8 +30,7 @@ void Cut::TossHint() {
   Tween::Rotate(_tempObj, 360, 0.55s, Turn::Full).Loops(kForever);
   Tween::Jump(_tempObj, kTossLanding, 100, 1, 1.5s).Ease(OutSine).OnComplete([this] {
     _tempObj = nullptr;
-    // A quick child taps the stalk before its line has been said: let that line end first.
-    Game().NarrPlay(1.25s);
+    Game().NarrPlay(0.5s);
     CreateDotImg();
     UnlockTouches();
   });
