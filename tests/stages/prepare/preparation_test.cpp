@@ -150,6 +150,17 @@ TEST(Washing, NoodlesCanBeRinsedBeforeTheArrowComesAndFromTheirVeryMiddle) {
   ExpectFinishes(trial.run);
 }
 
+TEST(Washing, TheNoodleRinseChimesItsHintFromThreeSecondsOn) {
+  StageTrial trial("BibimNoodle", 6);
+  const std::pair<Seconds, int> chimes_by[] = {{2.9s, 0}, {3.1s, 1}, {5.1s, 3}, {8.9s, 3}, {9.1s, 4}};
+  Seconds now = 0s;
+  for (const auto& [time, chimes] : chimes_by) {
+    trial.child.Wait(time - now);
+    now = time;
+    EXPECT_EQ(trial.heard["eff_1_1"], chimes) << now.count() << " s";
+  }
+}
+
 TEST(Ice, TheCrankTurnsWithin250AndKeepsWhatItHasShaved) {
   StageTrial trial("IceFlake", 7);
   const Vec2 crank = trial.Part("crank")->position;
