@@ -197,12 +197,28 @@ TEST(Ice, AFingerLiftedDuringAPauseStopsTheCrank) {
   EXPECT_EQ(trial.Fill(), shaved);
 }
 
-TEST(Gimbap, ASwipeFromTheTopOfTheArrowsHopRollsTheMat) {
+// A swipe counts only within 250 of the roll, and the arrow hops where a swipe from any point of it counts.
+TEST(Gimbap, TheUpSwipeCountsOnlyNearTheRollAndAnywhereOnTheArrow) {
   StageTrial trial("Gimbab", 5);
+  Player& child = trial.child;
   ASSERT_TRUE(trial.run.PlayUntil([&] { return trial.Part("laid/egg")->IsActive(); }));
-  trial.child.Wait(2.45s);
-  const Vec2 arrow = Player::FirstShown("arrow")->position;
-  trial.child.Drag(arrow, arrow + Vec2{0, 120});
+  const Vec2 roll = trial.Part("wrapper")->position;
+  const auto arrow_at_top = [&] {
+    const Obj arrow = Player::FirstShown("arrow");
+    return arrow && arrow->position.y > roll.y + 95 && !trial.run.Game()._clearStage;
+  };
+  ASSERT_TRUE(child.WaitUntil(arrow_at_top, 5s));
+  const Obj arrow = Player::FirstShown("arrow");
+
+  child.Press(roll + Vec2{0, 255});
+  child.MoveTo(roll + Vec2{0, 400});
+  EXPECT_TRUE(arrow->IsActive()) << "a swipe out of reach does not even begin";
+  child.Release();
+  EXPECT_EQ(trial.heard["eff_17_up_sample"], 0);
+
+  ASSERT_TRUE(child.WaitUntil(arrow_at_top, 5s));
+  const Vec2 tip = arrow->position + Vec2{0, 70};
+  child.Drag(tip, tip + Vec2{0, 120});
   EXPECT_EQ(trial.heard["eff_17_up_sample"], 1);
 }
 
