@@ -58,8 +58,7 @@ void Wash::SetManager(Handle<GameManager> gm) {
 void Wash::SetFood(int) {
   _isBeginTouch = false;
   Game()._skipped = false;
-  if (RinsesNoodles()) return OfferNoodles();
-  LayOutBatch();
+  RinsesNoodles() ? OfferNoodles() : LayOutBatch();
   StartRoutine(FoodScale(), "FoodScale");
 }
 

@@ -150,6 +150,17 @@ TEST(Washing, NoodlesCanBeRinsedBeforeTheArrowComesAndFromTheirVeryMiddle) {
   ExpectFinishes(trial.run);
 }
 
+TEST(Washing, TheNoodleRinseChimesItsHintFromThreeSecondsOn) {
+  StageTrial trial("BibimNoodle", 6);
+  const std::pair<Seconds, int> chimes_by[] = {{2.9s, 0}, {3.1s, 1}, {5.1s, 3}, {8.9s, 3}, {9.1s, 4}};
+  Seconds now = 0s;
+  for (const auto& [time, chimes] : chimes_by) {
+    trial.child.Wait(time - now);
+    now = time;
+    EXPECT_EQ(trial.heard["eff_1_1"], chimes) << now.count() << " s";
+  }
+}
+
 TEST(Ice, TheCrankTurnsWithin250AndKeepsWhatItHasShaved) {
   StageTrial trial("IceFlake", 7);
   const Vec2 crank = trial.Part("crank")->position;
@@ -186,12 +197,28 @@ TEST(Ice, AFingerLiftedDuringAPauseStopsTheCrank) {
   EXPECT_EQ(trial.Fill(), shaved);
 }
 
-TEST(Gimbap, ASwipeFromTheTopOfTheArrowsHopRollsTheMat) {
+// A swipe counts only within 250 of the roll, and the arrow hops where a swipe from any point of it counts.
+TEST(Gimbap, TheUpSwipeCountsOnlyNearTheRollAndAnywhereOnTheArrow) {
   StageTrial trial("Gimbab", 5);
+  Player& child = trial.child;
   ASSERT_TRUE(trial.run.PlayUntil([&] { return trial.Part("laid/egg")->IsActive(); }));
-  trial.child.Wait(2.45s);
-  const Vec2 arrow = Player::FirstShown("arrow")->position;
-  trial.child.Drag(arrow, arrow + Vec2{0, 120});
+  const Vec2 roll = trial.Part("wrapper")->position;
+  const auto arrow_at_top = [&] {
+    const Obj arrow = Player::FirstShown("arrow");
+    return arrow && arrow->position.y > roll.y + 95 && !trial.run.Game()._clearStage;
+  };
+  ASSERT_TRUE(child.WaitUntil(arrow_at_top, 5s));
+  const Obj arrow = Player::FirstShown("arrow");
+
+  child.Press(roll + Vec2{0, 255});
+  child.MoveTo(roll + Vec2{0, 400});
+  EXPECT_TRUE(arrow->IsActive()) << "a swipe out of reach does not even begin";
+  child.Release();
+  EXPECT_EQ(trial.heard["eff_17_up_sample"], 0);
+
+  ASSERT_TRUE(child.WaitUntil(arrow_at_top, 5s));
+  const Vec2 tip = arrow->position + Vec2{0, 70};
+  child.Drag(tip, tip + Vec2{0, 120});
   EXPECT_EQ(trial.heard["eff_17_up_sample"], 1);
 }
 
