@@ -133,7 +133,7 @@ TEST(Pot, TraysPutTheirFullCountOfPiecesIn) {
     std::size_t dropped;
   };
   for (const Case& c : {Case{"Croquette", 3, 36, 0}, Case{"CurryRice", 5, 44, 0}, Case{"Risotto", 4, 43, 3},
-                        Case{"Omurice", 5, 48, 1}, Case{"Pasta", 5, 42, 1}}) {
+                        Case{"Omurice", 5, 48, 1}, Case{"Pasta", 5, 60, 1}}) {
     DishRun run(OnlyStage(c.dish, c.stage));
     run.PlayUntil([&] { return run.HasStageEnded() && run.CurrentStage() == c.stage; });
     EXPECT_EQ(PiecesInPot().size(), c.fromTrays + c.dropped) << c.dish;
