@@ -173,8 +173,12 @@ void Boil::ShowSwipeArrow() {
 // The swipe is measured from where the spatula first came near the pan.
 void Boil::DragToFold() {
   TakeTool();
+  _arrowSpr->SetActive(true);
   _material->position = TouchPos();
-  if (!_endTouchedPos && IsNear(kPotCentre, kToolArea)) _endTouchedPos = TouchPos();
+  if (!_endTouchedPos && IsNear(kPotCentre, kToolArea)) {
+    _arrowSpr->SetActive(false);
+    _endTouchedPos = TouchPos();
+  }
   if (!_endTouchedPos || glm::dot(TouchPos() - *_endTouchedPos, Step().swipe) < kSwipeLength) return;
   PlayEffect("eff_3_5");
   StopEffect("eff_3_4");
@@ -186,10 +190,11 @@ void Boil::DragToFold() {
 void Boil::SuccessAction() {
   CloseStep();
   Tween::Fade(_material, 0, 0.5s);
-  _arrowSpr->SetActive(false);
+  if (Step().foldHidesArrow) _arrowSpr->SetActive(false);
   _pieces->SetActive(false);
   _omelette->Child("raw")->SetActive(false);
-  _omelette->Child("cooked")->Get<Skeleton>()->PlayAfresh(1, "fold", false).OnComplete([this] {
+  const int track = Step().foldTrack;
+  _omelette->Child("cooked")->Get<Skeleton>()->PlayAfresh(track, std::to_string(track), false).OnComplete([this] {
     _fireAnimation->PlayAfresh(3, "3", false).OnComplete([this] { Cheer(true); });
   });
 }

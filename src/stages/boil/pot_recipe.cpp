@@ -78,6 +78,8 @@ BoilStep ReadStep(const Data& unwatched) {
   row.Read("taps", step.taps);
   row.Read("reach", step.reach);
   row.Read("swipe", step.swipe);
+  row.Read("fold_track", step.foldTrack);
+  row.Read("fold_hides_arrow", step.foldHidesArrow);
   ReadTime(row, "line_after", step.lineAfter);
   ReadTime(row, "locked_for", step.lockedFor);
   ReadTime(row, "shown_for", step.shownFor);

@@ -62,6 +62,9 @@ struct BoilStep {
   int taps = 3;
   float reach = 0;
   Vec2 swipe{0, 0};
+  // The omelette's fold: its animation of that number, played on the track of that number.
+  int foldTrack = 1;
+  bool foldHidesArrow = false;
   std::optional<Seconds> lineAfter;
   Seconds lockedFor = 0s;
   Seconds shownFor = 1s;

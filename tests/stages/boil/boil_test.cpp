@@ -162,6 +162,40 @@ TEST(Pot, TheFoldGoesOnlyOneWay) {
   }
 }
 
+// The arrow goes out in the moment the spatula reaches the pan, and shows again as the drag goes on. Only the omurice
+// takes it away as it folds.
+TEST(Pot, TheFoldsArrowGoesOutAsTheSpatulaReachesThePan) {
+  struct Case {
+    const char* dish;
+    int stage;
+    int step;
+    Vec2 way;
+    int track;
+    bool keepsArrow;
+  };
+  for (const Case& c : {Case{"Gimbab", 4, 4, {0, -1}, 2, true}, Case{"Omurice", 6, 3, {-1, 0}, 1, false}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    ReachStep(run, c.stage, c.step);
+    const Obj arrow = Player::FirstShown("arrow_3");
+    ASSERT_TRUE(arrow) << c.dish;
+    Player& child = run.Child();
+    child.Press(kPotCentre + Vec2{400, 0});
+    child.Slide(kPotCentre + Vec2{300, 0});
+    EXPECT_TRUE(arrow->IsActive()) << c.dish;
+    child.Slide(kPotCentre + Vec2{250, 0});
+    EXPECT_FALSE(arrow->IsActive()) << c.dish;
+    child.Slide(kPotCentre + Vec2{240, 0});
+    EXPECT_TRUE(arrow->IsActive()) << c.dish;
+    child.MoveTo(kPotCentre + Vec2{240, 0} + c.way * 200.0F);
+    EXPECT_EQ(arrow->IsActive(), c.keepsArrow) << c.dish;
+    const auto omelette = Player::FirstShown("cooked")->Get<Skeleton>();
+    ASSERT_TRUE(omelette->Current(c.track)) << c.dish;
+    EXPECT_TRUE(omelette->Current(c.track)->animation) << c.dish;
+    child.Release();
+    ExpectFinishes(run);
+  }
+}
+
 TEST(Pot, StirringCountsOnlySidewaysFrames) {
   DishRun run(OnlyStage("Croquette", 3));
   ReachStep(run, 3, 2);
