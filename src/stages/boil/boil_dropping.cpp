@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kEggTaps = 3;
 constexpr float kSwipeLength = 150;
+// How far a plateful from the tray rises over everything while it is carried.
+constexpr int kCarriedPlateRise = 100;
 
 }  // namespace
 
@@ -126,14 +128,17 @@ void Boil::PickFromTray() {
     nearest = item;
     reach = Distance(TouchPos(), item->position);
   }
-  if (nearest) Pick(nearest);
+  if (!nearest) return;
+  const int order = nearest->Order();
+  Pick(nearest);
+  nearest->SetOrder(order + kCarriedPlateRise);
 }
 
 void Boil::DropFromTray() {
   const Obj item = std::exchange(_pickedTempObj, nullptr);
   if (!IsNear(kPotCentre, COLLECTAREA)) {
     item->position = _firstPosList.at(item->SiblingIndex());
-    item->SetOrder(PICKLAYERORDER - 1);
+    item->SetOrder(item->Order() - kCarriedPlateRise);
     return;
   }
   item->name = "complete";

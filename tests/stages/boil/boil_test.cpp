@@ -141,6 +141,23 @@ TEST(Pot, TraysPutTheirFullCountOfPiecesIn) {
   }
 }
 
+TEST(Pot, ACarriedPlatefulRisesOverEverythingAndSettlesBack) {
+  DishRun run(OnlyStage("Pasta", 5));
+  run.PlayTo(5);
+  ASSERT_TRUE(run.PlayUntil([] { return static_cast<bool>(Player::Panel()->FindChild("tray")); }));
+  run.Child().Release();
+  run.Child().Wait(2s);
+  const Obj plate = Player::Panel()->Child("tray")->Child(1);
+  const Vec2 rest = plate->position;
+  const int order = plate->Order();
+  run.Child().Press(rest);
+  run.Child().MoveTo(rest + Vec2{0, 150});
+  EXPECT_EQ(plate->Order(), order + 100);
+  run.Child().Release();
+  EXPECT_EQ(plate->Order(), order);
+  EXPECT_EQ(plate->position, rest);
+}
+
 TEST(Pot, TheFoldGoesOnlyOneWay) {
   struct Case {
     const char* dish;
