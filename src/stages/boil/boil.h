@@ -32,7 +32,7 @@ class Boil : public MakeFood {
   // How near the finger must come to the noodles in the water pot, and the strainer to them.
   static constexpr float kNoodleReach = 200;
   static constexpr int PICKLAYERORDER = 100;
-  static constexpr int kSourceOrder = 4;
+  static constexpr int kSourceOrder = 3;
   static constexpr int kPieceOrder = 10;
   static constexpr Vec2 _firstPos = FromTop(218, 513);
   // The name of the routines that keep things moving in the pot.
@@ -67,8 +67,8 @@ class Boil : public MakeFood {
 
   // boil_pieces.cpp
   void AddPieces(const Pieces& kind);
-  Obj NewPiece(const Pieces& kind, int index);
-  Vec2 LandingSpot(Pieces::Place place, int index);
+  Obj NewPiece(const Pieces& kind, int index, int batch);
+  Vec2 LandingSpot(const Pieces& kind, int index);
   void SetMoving(Obj piece, const Pieces& kind);
   static Obj Coat(Obj piece, int depth);
   Routine Bob(Obj t, float gravity);

@@ -34,6 +34,15 @@ struct Pieces {
   int count = 1;
   int batches = 1;
   Place place = Place::RandomSpot;
+  // Where a piece in the middle lies from the pot's centre.
+  Vec2 at{0, 0};
+  float scale = 1;
+  // The sorting order of the first piece's raw layer, and of its cooked one (by default one lower; a third layer lies
+  // two lower). Each further piece of a batch lies so many higher, and each further batch so many more.
+  int order = 7;
+  std::optional<int> cookedOrder;
+  int orderStep = 3;
+  int batchStep = 0;
   // With a box, in hundreds of units, they push each other aside. Pieces in the frying pan do so by their outlines.
   std::optional<Vec2> box;
   // The bound of their ever-changing gravity.
@@ -58,6 +67,7 @@ struct BoilStep {
   Pieces pieces;
   std::vector<Pieces> tray;
   std::vector<std::string> layers;
+  float layerScale = 1;
   Blend blend = Blend::One;
   int taps = 3;
   float reach = 0;
@@ -99,6 +109,8 @@ struct PotRecipe {
   bool hasClosingLine = false;
   bool endsInSilence = false;
   float arrowRise = 0;
+  // How far above the pot's centre its sparkles shine.
+  float sparkleRise = 50;
   std::string pourSound = "eff_4_1_2";
 };
 

@@ -141,6 +141,74 @@ TEST(Pot, TraysPutTheirFullCountOfPiecesIn) {
   }
 }
 
+// Raw layer first.
+std::vector<int> LayerOrders(Obj piece) {
+  std::vector<int> orders;
+  for (const Obj coat : piece->Children()) orders.insert(orders.begin(), coat->Order());
+  return orders;
+}
+
+// Lets go of the step's material over the pot, or cracks its egg, and gives the pieces as they land.
+std::vector<Obj> PutInPot(DishRun& run) {
+  Player& child = run.Child();
+  if (const Obj egg = Player::FirstShown("prop")) {
+    for (int tap = 0; tap < 3; ++tap) child.Tap(egg->position);
+    child.WaitUntil([] { return !PiecesInPot().empty(); }, 2s);
+  } else {
+    child.Press(kRest);
+    child.MoveTo(kPotCentre);
+    child.Release();
+  }
+  return PiecesInPot();
+}
+
+TEST(Pot, APieceLandsAsItsStepSays) {
+  struct Case {
+    const char* dish;
+    int stage;
+    int step;
+    Vec2 at;
+    float scale;
+    std::vector<int> orders;
+  };
+  for (const Case& c :
+       {Case{"UhmukUdong", 6, 2, FromTop(852, 324), 100, {11, 6}},
+        Case{"Cookie", 5, 0, kPotCentre + Vec2{0, 50}, 100, {7, 15}}, Case{"Hotdog", 6, 1, kPotCentre, 75, {7, 6, 5}},
+        Case{"Pasta", 5, 6, kPotCentre, 100, {5, 4}}, Case{"FishBread", 5, 2, FromTop(819, 406), 100, {7, 6}}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    ReachStep(run, c.stage, c.step);
+    const Obj piece = PutInPot(run).back();
+    EXPECT_LT(Distance(piece->WorldPosition(), c.at), 2) << c.dish;
+    EXPECT_EQ(piece->WorldScale().x, c.scale) << c.dish;
+    EXPECT_EQ(LayerOrders(piece), c.orders) << c.dish;
+  }
+}
+
+// Each lands on one of the dish's own spots, and each lies over the one before it.
+TEST(Pot, PiecesLandOnTheDishsOwnSpots) {
+  const std::vector<Vec2> ring = {FromTop(730, 302),     FromTop(812.5, 275.5), FromTop(894.5, 291.5),
+                                  FromTop(811.5, 383.5), FromTop(705.5, 392.5), FromTop(919.5, 354.5),
+                                  FromTop(730.5, 466.5), FromTop(820.5, 472.5), FromTop(911.5, 447.5)};
+  const std::vector<Vec2> three = {FromTop(852, 324), FromTop(743, 414), FromTop(822, 401)};
+  struct Case {
+    const char* dish;
+    int stage;
+    int step;
+    const std::vector<Vec2>& spots;
+  };
+  for (const Case& c : {Case{"Ramen", 6, 2, ring}, Case{"Jajangmyeon", 3, 1, three}, Case{"Sandwich", 4, 1, three}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    ReachStep(run, c.stage, c.step);
+    const std::vector<Obj> pieces = PutInPot(run);
+    ASSERT_FALSE(pieces.empty()) << c.dish;
+    for (int j = 0; j < std::ssize(pieces); ++j) {
+      const Vec2 at = pieces[j]->WorldPosition();
+      EXPECT_TRUE(std::ranges::any_of(c.spots, [at](Vec2 spot) { return Distance(at, spot) < 2; })) << c.dish;
+      EXPECT_EQ(LayerOrders(pieces[j]), (std::vector{3 * j + 7, 3 * j + 6})) << c.dish;
+    }
+  }
+}
+
 TEST(Pot, ACarriedPlatefulRisesOverEverythingAndSettlesBack) {
   DishRun run(OnlyStage("Pasta", 5));
   run.PlayTo(5);
