@@ -30,7 +30,7 @@ void Boil::LightFire() {
   PlayEffect("eff_3_2");
   _fireAnimation->Play(1, "1", false).OnComplete([this] {
     _fireAnimation->PlayAfresh(2, "2", true);
-    if (!_isStepDone && !_isStepLocked) UnlockTouches();
+    if (!_isStepDone) UnlockTouches();
     if (!IsFryingPan() && !_recipe.isDry) StartBoiling();
   });
 }

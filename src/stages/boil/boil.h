@@ -177,8 +177,6 @@ class Boil : public MakeFood {
 
   // Of the current step.
   bool _isStepDone = false;
-  // Touches wait for the step's own time, whatever else would unlock them.
-  bool _isStepLocked = false;
   Obj _material;
   // What is tapped, the tray, or the tilted bottle.
   Obj _prop;

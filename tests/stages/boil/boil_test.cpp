@@ -71,16 +71,18 @@ TEST(WaterPot, NoodlesLetGoShortOfTheStrainerGoBackIntoThePot) {
   ExpectFinishes(run);
 }
 
-// The strawberries wait for their line, though the fire is lit before it.
-TEST(Pot, AStepsLockOutlastsTheFireBeingLit) {
-  DishRun run(OnlyStage("IceFlake", 6));
-  run.PlayTo(6);
-  ASSERT_TRUE(run.PlayUntil([] { return static_cast<bool>(Player::Panel()->FindChild("material_0")); }));
-  run.Child().Release();
-  run.Child().Wait(3.75s);
-  EXPECT_TRUE(run.Game()._clearStage);
-  run.Child().Wait(0.5s);
-  EXPECT_FALSE(run.Game()._clearStage);
+// The first step's own unlock comes at 4 s, but the fire, lit at 2.6 s, opens the pot first.
+TEST(Pot, TheFireOpensThePotBeforeAStepsLongerLock) {
+  for (const auto& [dish, stage] : {std::pair{"IceFlake", 6}, {"Icecream", 5}}) {
+    DishRun run(OnlyStage(dish, stage));
+    run.PlayTo(stage);
+    ASSERT_TRUE(run.PlayUntil([] { return static_cast<bool>(Player::Panel()->FindChild("material_0")); }));
+    run.Child().Release();
+    run.Child().Wait(2.5s);
+    EXPECT_TRUE(run.Game()._clearStage) << dish;
+    run.Child().Wait(0.25s);
+    EXPECT_FALSE(run.Game()._clearStage) << dish;
+  }
 }
 
 TEST(Pot, ADropCountsOnlyWithinItsReach) {
