@@ -30,7 +30,7 @@ void Boil::LightFire() {
   PlayEffect("eff_3_2");
   _fireAnimation->Play(1, "1", false).OnComplete([this] {
     _fireAnimation->PlayAfresh(2, "2", true);
-    if (!_isStepDone && !_isStepLocked) UnlockTouches();
+    if (!_isStepDone) UnlockTouches();
     if (IsFryingPan()) return;
     _waterSpr->SetActive(false);
     if (!_recipe.isDry) StartBoiling();
@@ -54,7 +54,9 @@ void Boil::TurnBrothInto(const std::string& name, Seconds time) {
 
 void Boil::Celebrate(Vec2 size, float rise, int sprite) { Sparkle(size, kPotCentre + Vec2{0, rise}, sprite); }
 
-void Boil::CelebrateInPot() { _recipe.hasWideSparkle ? Celebrate({600, 450}, 50, 0) : Celebrate(); }
+void Boil::CelebrateInPot() {
+  _recipe.hasWideSparkle ? Celebrate({600, 450}, _recipe.sparkleRise, 0) : Celebrate({300, 300}, _recipe.sparkleRise);
+}
 
 void Boil::GiveReward(const BoilReward& reward) {
   if (reward.cardsBack) RevealCard(StageNumber() - *reward.cardsBack);

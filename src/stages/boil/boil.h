@@ -69,8 +69,8 @@ class Boil : public MakeFood {
 
   // boil_pieces.cpp
   void AddPieces(const Pieces& kind);
-  Obj NewPiece(const Pieces& kind, int index);
-  Vec2 LandingSpot(Pieces::Place place, int index);
+  Obj NewPiece(const Pieces& kind, int index, int batch);
+  Vec2 LandingSpot(const Pieces& kind, int index);
   void SetMoving(Obj piece, const Pieces& kind);
   static Obj Coat(Obj piece, int depth);
   Routine Bob(Obj t, float gravity);
@@ -181,8 +181,6 @@ class Boil : public MakeFood {
 
   // Of the current step.
   bool _isStepDone = false;
-  // Touches wait for the step's own time, whatever else would unlock them.
-  bool _isStepLocked = false;
   Obj _material;
   // What is tapped, the tray, or the tilted bottle.
   Obj _prop;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kEggTaps = 3;
 constexpr float kSwipeLength = 150;
+// How far a plateful from the tray rises over everything while it is carried.
+constexpr int kCarriedPlateRise = 100;
 
 }  // namespace
 
@@ -126,14 +128,17 @@ void Boil::PickFromTray() {
     nearest = item;
     reach = Distance(TouchPos(), item->position);
   }
-  if (nearest) Pick(nearest);
+  if (!nearest) return;
+  const int order = nearest->Order();
+  Pick(nearest);
+  nearest->SetOrder(order + kCarriedPlateRise);
 }
 
 void Boil::DropFromTray() {
   const Obj item = std::exchange(_pickedTempObj, nullptr);
   if (!IsNear(kPotCentre, COLLECTAREA)) {
     item->position = _firstPosList.at(item->SiblingIndex());
-    item->SetOrder(PICKLAYERORDER - 1);
+    item->SetOrder(item->Order() - kCarriedPlateRise);
     return;
   }
   item->name = "complete";
@@ -173,8 +178,12 @@ void Boil::ShowSwipeArrow() {
 // The swipe is measured from where the spatula first came near the pan.
 void Boil::DragToFold() {
   TakeTool();
+  _arrowSpr->SetActive(true);
   _material->position = TouchPos();
-  if (!_endTouchedPos && IsNear(kPotCentre, kToolArea)) _endTouchedPos = TouchPos();
+  if (!_endTouchedPos && IsNear(kPotCentre, kToolArea)) {
+    _arrowSpr->SetActive(false);
+    _endTouchedPos = TouchPos();
+  }
   if (!_endTouchedPos || glm::dot(TouchPos() - *_endTouchedPos, Step().swipe) < kSwipeLength) return;
   PlayEffect("eff_3_5");
   StopEffect("eff_3_4");
@@ -186,10 +195,11 @@ void Boil::DragToFold() {
 void Boil::SuccessAction() {
   CloseStep();
   Tween::Fade(_material, 0, 0.5s);
-  _arrowSpr->SetActive(false);
+  if (Step().foldHidesArrow) _arrowSpr->SetActive(false);
   _pieces->SetActive(false);
   _omelette->Child("raw")->SetActive(false);
-  _omelette->Child("cooked")->Get<Skeleton>()->PlayAfresh(1, "fold", false).OnComplete([this] {
+  const int track = Step().foldTrack;
+  _omelette->Child("cooked")->Get<Skeleton>()->PlayAfresh(track, std::to_string(track), false).OnComplete([this] {
     _fireAnimation->PlayAfresh(3, "3", false).OnComplete([this] { Cheer(true); });
   });
 }

@@ -20,34 +20,41 @@ void Buoy(Obj piece, float gravity) {
 
 void Boil::AddPieces(const Pieces& kind) {
   for (int batch = 0; batch < kind.batches; ++batch) {
-    for (int index = 0; index < kind.count; ++index) SetMoving(NewPiece(kind, index), kind);
+    for (int index = 0; index < kind.count; ++index) {
+      const Obj piece = NewPiece(kind, index, batch);
+      // What is set down off the pot's middle lies still there, where the pot would draw back in what moves.
+      if (kind.at == Vec2{0, 0}) SetMoving(piece, kind);
+    }
   }
 }
 
-// All pieces share one sorting order, so that each lies whole on those that went in before it.
-Obj Boil::NewPiece(const Pieces& kind, int index) {
+// Pieces off the middle land turned any way, but an egg is cracked the right way up.
+Obj Boil::NewPiece(const Pieces& kind, int index, int batch) {
   const Obj piece = NewObject(fmt::format("multi + {}", index), _pieces);
   piece->tag = "multi";
-  piece->SetScale(kPixelsPerUnit);
-  piece->SetWorldPosition(LandingSpot(kind.place, index));
-  if (kind.place != Pieces::Place::Centre) piece->angle = static_cast<float>(Random::Int(-90, 90));
+  piece->SetScale(kPixelsPerUnit * kind.scale);
+  piece->SetWorldPosition(LandingSpot(kind, index));
+  if (kind.place != Pieces::Place::Centre && Step().style != BoilStyle::CrackEgg)
+    piece->angle = static_cast<float>(Random::Int(-90, 90));
   if (kind.liesUnder) piece->SetSiblingIndex(0);
+  const int above = kind.orderStep * index + kind.batchStep * batch;
   for (int layer = _recipe.isDeepFried ? 3 : 2; layer > 0; --layer) {
     const Sprite sprite = MaterialSprite(fmt::format("{}{}-{}", kind.picture, kind.first + index, layer));
-    NewSprite("coat", sprite, piece, {0, 0}, kPieceOrder)->SetScale(1);
+    const int order = layer == 2 ? kind.cookedOrder.value_or(kind.order - 1) : kind.order + 1 - layer;
+    NewSprite("coat", sprite, piece, {0, 0}, order + above)->SetScale(1);
   }
   return piece;
 }
 
 // Random spots are dealt like cards, so that a handful of pieces never lands in one heap.
-Vec2 Boil::LandingSpot(Pieces::Place place, int index) {
-  if (place == Pieces::Place::Centre) return kPotCentre;
-  if (place == Pieces::Place::Trio) return kPotCentre + kTrio.at(index);
-  if (place == Pieces::Place::OwnSpot) return _recipe.spots.at(index);
+Vec2 Boil::LandingSpot(const Pieces& kind, int index) {
+  if (kind.place == Pieces::Place::Centre) return kPotCentre + kind.at;
+  if (kind.place == Pieces::Place::Trio) return kPotCentre + kTrio.at(index);
+  if (kind.place == Pieces::Place::OwnSpot) return _recipe.spots.at(index);
   if (_freeSpots.empty()) Util::Shuffle(_freeSpots = _recipe.spots);
   const Vec2 spot = _freeSpots.back();
   _freeSpots.pop_back();
-  return spot + RandomWithin({8, 8});
+  return spot;
 }
 
 void Boil::SetMoving(Obj piece, const Pieces& kind) {

@@ -13,6 +13,8 @@ constexpr float kSecondsSavedPerScale = 0.045F;
 constexpr int kMarkOrder = 12;
 constexpr float kChocolateReach = 150;
 constexpr float kMeltingBowlRadius = 125;
+// Over the bowl and the squares' puddles.
+constexpr int kMeltOrder = 17;
 
 }  // namespace
 
@@ -173,7 +175,7 @@ Routine Boil::BreakChocolate(Obj square) {
 }
 
 Routine Boil::MeltChocolate() {
-  const Obj melt = NewSprite("melt", MaterialSprite(Step().picture), _sourcesPanel, {0, 0}, kMarkOrder);
+  const Obj melt = NewSprite("melt", MaterialSprite(Step().picture), _sourcesPanel, {0, 0}, kMeltOrder);
   melt->SetAlpha(0);
   PlayEffect("eff_fleni_fb_9");
   for (const auto part : _prop->GetAll<SpriteRenderer>()) Tween::Fade(part->Owner(), 0.25F, 5s);

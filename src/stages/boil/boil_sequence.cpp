@@ -13,7 +13,7 @@ void Boil::NextMaterial() {
   _isBeginTouch = false;
   if (IsLastStep()) return EndRecipe();
   ++_gameSubStep;
-  _isStepDone = _isStepLocked = _isAtWork = _ganjangPour = false;
+  _isStepDone = _isAtWork = _ganjangPour = false;
   _pourCnt = _MaterialSuccessCnt = 0;
   _fifths.Reset();
   _pickedTempObj = _prop = _material = nullptr;
@@ -91,11 +91,8 @@ Routine Boil::SwapMaterialForProp() {
 // A quick child can finish a step before its own unlock is due. That unlock must then open nothing.
 void Boil::UnlockAfter(Seconds time) {
   if (time <= 0s) return UnlockTouches();
-  _isStepLocked = true;
   After(time, [this, step = _gameSubStep] {
-    if (step != _gameSubStep) return;
-    _isStepLocked = false;
-    if (!_isStepDone) UnlockTouches();
+    if (step == _gameSubStep && !_isStepDone) UnlockTouches();
   });
 }
 

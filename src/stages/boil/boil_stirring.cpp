@@ -13,7 +13,7 @@ constexpr float kFryingArea = 340;
 constexpr Vec2 kStirCentre = FromTop(819, 397);
 constexpr Vec2 kToolFromFinger{50, 50};
 constexpr Vec2 kCatchToolPos{1138, 259};
-constexpr int kOverPiecesOrder = 14;
+constexpr int kOverPiecesOrder = 18;
 constexpr int kTossedOrder = 100;
 
 struct Hop {
@@ -60,8 +60,11 @@ void Boil::FadeGauge() {
 void Boil::PrepareStirring() {
   const bool covers = Step().blend == Blend::ThreeStages || _sourcesPanel->FindChild("melt");
   for (int i = 0; i < std::ssize(Step().layers); ++i) {
-    const int order = covers ? kOverPiecesOrder : kSourceOrder + 1;
-    NewSprite(fmt::format("layer_{}", i), MaterialSprite(Step().layers[i]), _sourcesPanel, {0, 0}, order)->SetAlpha(0);
+    const int order = covers ? kOverPiecesOrder : kSourceOrder;
+    const Obj layer =
+        NewSprite(fmt::format("layer_{}", i), MaterialSprite(Step().layers[i]), _sourcesPanel, {0, 0}, order);
+    layer->SetScale(kPixelsPerUnit * Step().layerScale);
+    layer->SetAlpha(0);
   }
   MakeGauge();
   StartRoutine(HintAction(), "HintAction");

@@ -28,6 +28,12 @@ Pieces ReadPieces(const Data& row) {
   row.Read("count", pieces.count);
   row.Read("batches", pieces.batches);
   row.Read("place", pieces.place, {{"random", RandomSpot}, {"own", OwnSpot}, {"centre", Centre}, {"trio", Trio}});
+  row.Read("at", pieces.at);
+  row.Read("scale", pieces.scale);
+  row.Read("order", pieces.order);
+  if (const Data order = row["cooked_order"]) pieces.cookedOrder = order.As<int>();
+  row.Read("order_step", pieces.orderStep);
+  row.Read("batch_step", pieces.batchStep);
   if (const Data box = row["box"]) pieces.box = box.As<Vec2>();
   row.Read("bob", pieces.bob);
   row.Read("wanders", pieces.wanders);
@@ -75,11 +81,14 @@ BoilStep ReadStep(const Data& unwatched) {
     for (const Data& item : items.Items()) step.tray.push_back(ReadTrayItem(item));
   }
   row.Read("layers", step.layers);
+  row.Read("layer_scale", step.layerScale);
   row.Read("blend", step.blend, {{"brisk", Brisk}, {"thickening", Thickening}, {"three_stages", ThreeStages}});
   row.Read("taps", step.taps);
   if (const Data order = row["mark_order"]) step.markOrder = order.As<int>();
   row.Read("reach", step.reach);
   row.Read("swipe", step.swipe);
+  row.Read("fold_track", step.foldTrack);
+  row.Read("fold_hides_arrow", step.foldHidesArrow);
   ReadTime(row, "line_after", step.lineAfter);
   ReadTime(row, "locked_for", step.lockedFor);
   ReadTime(row, "shown_for", step.shownFor);
@@ -122,6 +131,7 @@ PotRecipe PotRecipe::Read(const Data& unwatched, bool is_korean) {
   row.Read("closing_line", recipe.hasClosingLine);
   row.Read("ends_in_silence", recipe.endsInSilence);
   row.Read("arrow_rise", recipe.arrowRise);
+  row.Read("sparkle_rise", recipe.sparkleRise);
   row.Read("pour_sound", recipe.pourSound);
   RejectUnknownColumns(row);
   return recipe;

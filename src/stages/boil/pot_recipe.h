@@ -34,6 +34,15 @@ struct Pieces {
   int count = 1;
   int batches = 1;
   Place place = Place::RandomSpot;
+  // Where a piece in the middle lies from the pot's centre.
+  Vec2 at{0, 0};
+  float scale = 1;
+  // The sorting order of the first piece's raw layer, and of its cooked one (by default one lower; a third layer lies
+  // two lower). Each further piece of a batch lies so many higher, and each further batch so many more.
+  int order = 7;
+  std::optional<int> cookedOrder;
+  int orderStep = 3;
+  int batchStep = 0;
   // With a box, in hundreds of units, they push each other aside. Pieces in the frying pan do so by their outlines.
   std::optional<Vec2> box;
   // The bound of their ever-changing gravity.
@@ -60,12 +69,16 @@ struct BoilStep {
   Pieces pieces;
   std::vector<Pieces> tray;
   std::vector<std::string> layers;
+  float layerScale = 1;
   Blend blend = Blend::One;
   int taps = 3;
   // Seasoning with an order lies on the broth and stays while it is stirred; without one it lies among the pieces.
   std::optional<int> markOrder;
   float reach = 0;
   Vec2 swipe{0, 0};
+  // The omelette's fold: its animation of that number, played on the track of that number.
+  int foldTrack = 1;
+  bool foldHidesArrow = false;
   std::optional<Seconds> lineAfter;
   Seconds lockedFor = 0s;
   Seconds shownFor = 1s;
@@ -104,6 +117,8 @@ struct PotRecipe {
   bool hasClosingLine = false;
   bool endsInSilence = false;
   float arrowRise = 0;
+  // How far above the pot's centre its sparkles shine.
+  float sparkleRise = 50;
   std::string pourSound = "eff_4_1_2";
 };
 

@@ -76,16 +76,18 @@ TEST(WaterPot, NoodlesLetGoShortOfTheStrainerGoBackIntoThePot) {
   ExpectFinishes(run);
 }
 
-// The strawberries wait for their line, though the fire is lit before it.
-TEST(Pot, AStepsLockOutlastsTheFireBeingLit) {
-  DishRun run(OnlyStage("IceFlake", 6));
-  run.PlayTo(6);
-  ASSERT_TRUE(run.PlayUntil([] { return static_cast<bool>(Player::Panel()->FindChild("material_0")); }));
-  run.Child().Release();
-  run.Child().Wait(3.75s);
-  EXPECT_TRUE(run.Game()._clearStage);
-  run.Child().Wait(0.5s);
-  EXPECT_FALSE(run.Game()._clearStage);
+// The first step's own unlock comes at 4 s, but the fire, lit at 2.6 s, opens the pot first.
+TEST(Pot, TheFireOpensThePotBeforeAStepsLongerLock) {
+  for (const auto& [dish, stage] : {std::pair{"IceFlake", 6}, {"Icecream", 5}}) {
+    DishRun run(OnlyStage(dish, stage));
+    run.PlayTo(stage);
+    ASSERT_TRUE(run.PlayUntil([] { return static_cast<bool>(Player::Panel()->FindChild("material_0")); }));
+    run.Child().Release();
+    run.Child().Wait(2.5s);
+    EXPECT_TRUE(run.Game()._clearStage) << dish;
+    run.Child().Wait(0.25s);
+    EXPECT_FALSE(run.Game()._clearStage) << dish;
+  }
 }
 
 TEST(Pot, ADropCountsOnlyWithinItsReach) {
@@ -138,12 +140,97 @@ TEST(Pot, TraysPutTheirFullCountOfPiecesIn) {
     std::size_t dropped;
   };
   for (const Case& c : {Case{"Croquette", 3, 36, 0}, Case{"CurryRice", 5, 44, 0}, Case{"Risotto", 4, 43, 3},
-                        Case{"Omurice", 5, 48, 1}, Case{"Pasta", 5, 42, 1}}) {
+                        Case{"Omurice", 5, 48, 1}, Case{"Pasta", 5, 60, 1}}) {
     DishRun run(OnlyStage(c.dish, c.stage));
     run.PlayUntil([&] { return run.HasStageEnded() && run.CurrentStage() == c.stage; });
     EXPECT_EQ(PiecesInPot().size(), c.fromTrays + c.dropped) << c.dish;
     for (const Obj piece : PiecesInPot()) EXPECT_LE(Distance(piece->WorldPosition(), kPotCentre), kPotRadius);
   }
+}
+
+// Raw layer first.
+std::vector<int> LayerOrders(Obj piece) {
+  std::vector<int> orders;
+  for (const Obj coat : piece->Children()) orders.insert(orders.begin(), coat->Order());
+  return orders;
+}
+
+// Lets go of the step's material over the pot, or cracks its egg, and gives the pieces as they land.
+std::vector<Obj> PutInPot(DishRun& run) {
+  Player& child = run.Child();
+  if (const Obj egg = Player::FirstShown("prop")) {
+    for (int tap = 0; tap < 3; ++tap) child.Tap(egg->position);
+    child.WaitUntil([] { return !PiecesInPot().empty(); }, 2s);
+  } else {
+    child.Press(kRest);
+    child.MoveTo(kPotCentre);
+    child.Release();
+  }
+  return PiecesInPot();
+}
+
+TEST(Pot, APieceLandsAsItsStepSays) {
+  struct Case {
+    const char* dish;
+    int stage;
+    int step;
+    Vec2 at;
+    float scale;
+    std::vector<int> orders;
+  };
+  for (const Case& c :
+       {Case{"UhmukUdong", 6, 2, FromTop(852, 324), 100, {11, 6}},
+        Case{"Cookie", 5, 0, kPotCentre + Vec2{0, 50}, 100, {7, 15}}, Case{"Hotdog", 6, 1, kPotCentre, 75, {7, 6, 5}},
+        Case{"Pasta", 5, 6, kPotCentre, 100, {5, 4}}, Case{"FishBread", 5, 2, FromTop(819, 406), 100, {7, 6}}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    ReachStep(run, c.stage, c.step);
+    const Obj piece = PutInPot(run).back();
+    EXPECT_LT(Distance(piece->WorldPosition(), c.at), 2) << c.dish;
+    EXPECT_EQ(piece->WorldScale().x, c.scale) << c.dish;
+    EXPECT_EQ(LayerOrders(piece), c.orders) << c.dish;
+  }
+}
+
+// Each lands on one of the dish's own spots, and each lies over the one before it.
+TEST(Pot, PiecesLandOnTheDishsOwnSpots) {
+  const std::vector<Vec2> ring = {FromTop(730, 302),     FromTop(812.5, 275.5), FromTop(894.5, 291.5),
+                                  FromTop(811.5, 383.5), FromTop(705.5, 392.5), FromTop(919.5, 354.5),
+                                  FromTop(730.5, 466.5), FromTop(820.5, 472.5), FromTop(911.5, 447.5)};
+  const std::vector<Vec2> three = {FromTop(852, 324), FromTop(743, 414), FromTop(822, 401)};
+  struct Case {
+    const char* dish;
+    int stage;
+    int step;
+    const std::vector<Vec2>& spots;
+  };
+  for (const Case& c : {Case{"Ramen", 6, 2, ring}, Case{"Jajangmyeon", 3, 1, three}, Case{"Sandwich", 4, 1, three}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    ReachStep(run, c.stage, c.step);
+    const std::vector<Obj> pieces = PutInPot(run);
+    ASSERT_FALSE(pieces.empty()) << c.dish;
+    for (int j = 0; j < std::ssize(pieces); ++j) {
+      const Vec2 at = pieces[j]->WorldPosition();
+      EXPECT_TRUE(std::ranges::any_of(c.spots, [at](Vec2 spot) { return Distance(at, spot) < 2; })) << c.dish;
+      EXPECT_EQ(LayerOrders(pieces[j]), (std::vector{3 * j + 7, 3 * j + 6})) << c.dish;
+    }
+  }
+}
+
+TEST(Pot, ACarriedPlatefulRisesOverEverythingAndSettlesBack) {
+  DishRun run(OnlyStage("Pasta", 5));
+  run.PlayTo(5);
+  ASSERT_TRUE(run.PlayUntil([] { return static_cast<bool>(Player::Panel()->FindChild("tray")); }));
+  run.Child().Release();
+  run.Child().Wait(2s);
+  const Obj plate = Player::Panel()->Child("tray")->Child(1);
+  const Vec2 rest = plate->position;
+  const int order = plate->Order();
+  run.Child().Press(rest);
+  run.Child().MoveTo(rest + Vec2{0, 150});
+  EXPECT_EQ(plate->Order(), order + 100);
+  run.Child().Release();
+  EXPECT_EQ(plate->Order(), order);
+  EXPECT_EQ(plate->position, rest);
 }
 
 TEST(Pot, TheFoldGoesOnlyOneWay) {
@@ -162,6 +249,40 @@ TEST(Pot, TheFoldGoesOnlyOneWay) {
     EXPECT_FALSE(run.Game()._clearStage) << c.dish;
     child.MoveTo(kPotCentre + c.way * 200.0F);
     EXPECT_TRUE(run.Game()._clearStage) << c.dish;
+    child.Release();
+    ExpectFinishes(run);
+  }
+}
+
+// The arrow goes out in the moment the spatula reaches the pan, and shows again as the drag goes on. Only the omurice
+// takes it away as it folds.
+TEST(Pot, TheFoldsArrowGoesOutAsTheSpatulaReachesThePan) {
+  struct Case {
+    const char* dish;
+    int stage;
+    int step;
+    Vec2 way;
+    int track;
+    bool keepsArrow;
+  };
+  for (const Case& c : {Case{"Gimbab", 4, 4, {0, -1}, 2, true}, Case{"Omurice", 6, 3, {-1, 0}, 1, false}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    ReachStep(run, c.stage, c.step);
+    const Obj arrow = Player::FirstShown("arrow_3");
+    ASSERT_TRUE(arrow) << c.dish;
+    Player& child = run.Child();
+    child.Press(kPotCentre + Vec2{400, 0});
+    child.Slide(kPotCentre + Vec2{300, 0});
+    EXPECT_TRUE(arrow->IsActive()) << c.dish;
+    child.Slide(kPotCentre + Vec2{250, 0});
+    EXPECT_FALSE(arrow->IsActive()) << c.dish;
+    child.Slide(kPotCentre + Vec2{240, 0});
+    EXPECT_TRUE(arrow->IsActive()) << c.dish;
+    child.MoveTo(kPotCentre + Vec2{240, 0} + c.way * 200.0F);
+    EXPECT_EQ(arrow->IsActive(), c.keepsArrow) << c.dish;
+    const auto omelette = Player::FirstShown("cooked")->Get<Skeleton>();
+    ASSERT_TRUE(omelette->Current(c.track)) << c.dish;
+    EXPECT_TRUE(omelette->Current(c.track)->animation) << c.dish;
     child.Release();
     ExpectFinishes(run);
   }
