@@ -10,7 +10,6 @@ constexpr float PICKEDAREA = 100;
 constexpr float COLLECTAREA = 200;
 constexpr float COMPLETEAREA = 0.75F;
 constexpr float kRollReach = 250;
-constexpr float kArrowX = 837;
 constexpr float kSwipeLength = 50;
 constexpr int kFirstFillings = 3;
 constexpr int kSpreadRiceOrder = 10;
@@ -58,11 +57,9 @@ void MakeGimbob::NextStage() {
       UnlockTouches();
       return OfferFillings();
     case Step::RollUp:
-      // The arrow hops up from the roll itself, so that a swipe begun anywhere along its hop is within the roll's
-      // reach.
-      return OfferSwipe({kArrowX, _wrapper->position.y}, 1);
+      return OfferSwipe(FromTop(837, 450), 1);
     case Step::RollDown:
-      return OfferSwipe(FromTop(kArrowX, 150), -1);
+      return OfferSwipe(FromTop(837, 150), -1);
   }
 }
 
@@ -185,6 +182,7 @@ void MakeGimbob::OfferSwipe(Vec2 arrow_place, float direction) {
   Tween::PunchPosition(_arrowObj, {0, 100 * direction}, 0.9s, 0).Ease(InSine).Loops(kForever);
 }
 
+// The wrapper's origin sits above its pictures, so that a swipe begun anywhere along the arrow's hop is within reach.
 bool MakeGimbob::IsNearRoll() const { return Distance(TouchPos(), _wrapper->position) < kRollReach; }
 
 // How far the finger has risen since the swipe began, which may be now.

@@ -197,28 +197,37 @@ TEST(Ice, AFingerLiftedDuringAPauseStopsTheCrank) {
   EXPECT_EQ(trial.Fill(), shaved);
 }
 
-// A swipe counts only within 250 of the roll, and the arrow hops where a swipe from any point of it counts.
+// The arrow hops up from (837, 450 from the top) by 100. A swipe counts only within 250 of the wrapper, whose origin
+// lies where a swipe begun anywhere on that hop stays in reach; one begun beyond it, over the mat, does nothing.
 TEST(Gimbap, TheUpSwipeCountsOnlyNearTheRollAndAnywhereOnTheArrow) {
   StageTrial trial("Gimbab", 5);
   Player& child = trial.child;
   ASSERT_TRUE(trial.run.PlayUntil([&] { return trial.Part("laid/egg")->IsActive(); }));
-  const Vec2 roll = trial.Part("wrapper")->position;
-  const auto arrow_at_top = [&] {
-    const Obj arrow = Player::FirstShown("arrow");
-    return arrow && arrow->position.y > roll.y + 95 && !trial.run.Game()._clearStage;
-  };
-  ASSERT_TRUE(child.WaitUntil(arrow_at_top, 5s));
+  ASSERT_TRUE(child.WaitUntil([&] { return Player::FirstShown("arrow") && !trial.run.Game()._clearStage; }, 5s));
   const Obj arrow = Player::FirstShown("arrow");
+  float lowest = arrow->position.y;
+  float highest = lowest;
+  for (int step = 0; step < kStepsPerSecond; ++step, child.Step()) {
+    EXPECT_FLOAT_EQ(arrow->position.x, 837);
+    lowest = std::min(lowest, arrow->position.y);
+    highest = std::max(highest, arrow->position.y);
+  }
+  EXPECT_NEAR(lowest, FromTop(0, 450).y, 0.5);
+  EXPECT_NEAR(highest, FromTop(0, 350).y, 2);
 
-  child.Press(roll + Vec2{0, 255});
-  child.MoveTo(roll + Vec2{0, 400});
+  const Vec2 beyond = FromTop(837, 250);
+  child.Press(beyond);
+  child.MoveTo(beyond + Vec2{0, 120});
   EXPECT_TRUE(arrow->IsActive()) << "a swipe out of reach does not even begin";
   child.Release();
   EXPECT_EQ(trial.heard["eff_17_up_sample"], 0);
 
-  ASSERT_TRUE(child.WaitUntil(arrow_at_top, 5s));
-  const Vec2 tip = arrow->position + Vec2{0, 70};
-  child.Drag(tip, tip + Vec2{0, 120});
+  ASSERT_TRUE(child.WaitUntil([&] { return arrow->position.y > highest - 1; }, 2s));
+  const Vec2 top = arrow->position;
+  child.Press(top);
+  child.Step();
+  child.MoveTo(top + Vec2{0, 120});
+  child.Release();
   EXPECT_EQ(trial.heard["eff_17_up_sample"], 1);
 }
 
