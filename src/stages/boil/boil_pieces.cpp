@@ -10,6 +10,14 @@ constexpr float MAXROTATETIME = 35;
 constexpr Seconds kBobPeriod = 0.025s;
 constexpr std::array<Vec2, 3> kTrio{{{0, 85}, {75, -55}, {-80, -45}}};
 
+// A thousandth of the bound at a time, from minus the bound up to just short of it.
+Vec2 Jitter(float bound) {
+  if (bound == 0) return {0, 0};
+  const auto draw = [bound] { return static_cast<float>(Random::Int(-1000, 1000)) * 0.001F * bound; };
+  const float x = draw();
+  return {x, draw()};
+}
+
 Vec2 RandomWithin(Vec2 bound) { return {Random::Real(-bound.x, bound.x), Random::Real(-bound.y, bound.y)}; }
 
 void Buoy(Obj piece, float gravity) {
@@ -48,7 +56,7 @@ Obj Boil::NewPiece(const Pieces& kind, int index, int batch) {
 
 // Random spots are dealt like cards, so that a handful of pieces never lands in one heap.
 Vec2 Boil::LandingSpot(const Pieces& kind, int index) {
-  if (kind.place == Pieces::Place::Centre) return kPotCentre + kind.at;
+  if (kind.place == Pieces::Place::Centre) return kPotCentre + kind.at + Jitter(kind.jitter);
   if (kind.place == Pieces::Place::Trio) return kPotCentre + kTrio.at(index);
   if (kind.place == Pieces::Place::OwnSpot) return _recipe.spots.at(index);
   if (_freeSpots.empty()) Util::Shuffle(_freeSpots = _recipe.spots);
@@ -67,6 +75,7 @@ void Boil::SetMoving(Obj piece, const Pieces& kind) {
     StartRoutine(RotateAction(piece, Pieces::Rock::Lively), kMotion);
     return;
   }
+  if (kind.outlined) MakeBuoyant(piece, Collider::Shape::OfSprite(Coat(piece, 0)));
   if (kind.box) MakeBuoyant(piece, Collider::Shape::Box(*kind.box));
   if (kind.bob > 0) StartRoutine(Bob(piece, kind.bob), kMotion);
   if (kind.wanders) StartRoutine(Wander(piece), kMotion);

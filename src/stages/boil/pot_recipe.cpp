@@ -29,12 +29,14 @@ Pieces ReadPieces(const Data& row) {
   row.Read("batches", pieces.batches);
   row.Read("place", pieces.place, {{"random", RandomSpot}, {"own", OwnSpot}, {"centre", Centre}, {"trio", Trio}});
   row.Read("at", pieces.at);
+  row.Read("jitter", pieces.jitter);
   row.Read("scale", pieces.scale);
   row.Read("order", pieces.order);
   if (const Data order = row["cooked_order"]) pieces.cookedOrder = order.As<int>();
   row.Read("order_step", pieces.orderStep);
   row.Read("batch_step", pieces.batchStep);
   if (const Data box = row["box"]) pieces.box = box.As<Vec2>();
+  row.Read("outlined", pieces.outlined);
   row.Read("bob", pieces.bob);
   row.Read("wanders", pieces.wanders);
   row.Read("rock", pieces.rock, {{"lively", Lively}, {"gentle", Gentle}});

@@ -34,8 +34,10 @@ struct Pieces {
   int count = 1;
   int batches = 1;
   Place place = Place::RandomSpot;
-  // Where a piece in the middle lies from the pot's centre.
+  // Where a piece in the middle lies from the pot's centre, and how far off that it may fall every way, so that
+  // pieces dropped one on another are pushed apart in any direction rather than in a straight line.
   Vec2 at{0, 0};
+  float jitter = 0;
   float scale = 1;
   // The sorting order of the first piece's raw layer, and of its cooked one (by default one lower; a third layer lies
   // two lower). Each further piece of a batch lies so many higher, and each further batch so many more.
@@ -43,8 +45,10 @@ struct Pieces {
   std::optional<int> cookedOrder;
   int orderStep = 3;
   int batchStep = 0;
-  // With a box, in hundreds of units, they push each other aside. Pieces in the frying pan do so by their outlines.
+  // With a box, in hundreds of units, or by their outlines, they push each other aside. Pieces in the frying pan
+  // always go by their outlines.
   std::optional<Vec2> box;
+  bool outlined = false;
   // The bound of their ever-changing gravity.
   float bob = 0;
   bool wanders = false;

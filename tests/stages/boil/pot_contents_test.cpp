@@ -147,6 +147,24 @@ TEST(PotMotion, AGentlePieceRocksAboutWhereItLanded) {
   EXPECT_LE(moved, 30);
 }
 
+// The spicy chicken's pieces are all dropped on the pot's middle: their outlines, not boxes, push them apart, so they
+// come to lie every way about it rather than in a stack.
+TEST(PotMotion, PiecesDroppedOnOneSpotSpreadOut) {
+  DishRun run(OnlyStage("SpicyChicken", 8));
+  run.PlayTo(8);
+  const Obj pieces = Player::Panel()->Child("sources/pieces");
+  ASSERT_TRUE(run.PlayUntil([&] { return pieces->ChildCount() == 6; }));
+  run.Child().Wait(1.5s);
+  float left = kPotCentre.x;
+  float right = kPotCentre.x;
+  for (const Obj piece : pieces->Children()) {
+    left = std::min(left, piece->WorldPosition().x);
+    right = std::max(right, piece->WorldPosition().x);
+  }
+  EXPECT_GE(right - left, 60);
+  ExpectFinishes(run);
+}
+
 TEST(Grill, ARowOfTheGrillClearsOnlyOnceTheOilHasBeenPoured) {
   DishRun run(OnlyStage("FishBread", 6));
   run.PlayTo(6);
