@@ -9,42 +9,50 @@ bool ShowsLiquid() { return Shows("boiling_water") || Shows("broth"); }
 bool HasMaterial(int step) { return static_cast<bool>(Player::Panel()->FindChild(fmt::format("material_{}", step))); }
 Handle<Skeleton> Steam() { return Player::Panel()->Child("smoke")->Get<Skeleton>(); }
 
+// A dish's pot stage, played up to its first frame.
+struct PotStage {
+  const char* dish;
+  int stage;
+
+  std::unique_ptr<DishRun> Start() const {
+    auto run = std::make_unique<DishRun>(OnlyStage(dish, stage));
+    run->PlayTo(stage);
+    return run;
+  }
+};
+
 TEST(PotWater, StandsUntilTheFireAndBoilsOnlyWhereTheDishHasWater) {
   struct Case {
-    const char* dish;
-    int stage;
+    PotStage pot;
     bool stands;
     bool boils;
   };
-  for (const Case& c :
-       {Case{"SpicyChicken", 8, true, true}, Case{"IceFlake", 6, true, false}, Case{"ApplePie", 5, true, false},
-        Case{"Risotto", 4, false, false}, Case{"Candy", 4, true, true}}) {
-    DishRun run(OnlyStage(c.dish, c.stage));
-    run.PlayTo(c.stage);
-    run.Child().Release();
-    run.Child().Step(1);
+  for (const auto& [pot, stands, boils] :
+       {Case{{"SpicyChicken", 8}, true, true}, Case{{"IceFlake", 6}, true, false}, Case{{"ApplePie", 5}, true, false},
+        Case{{"Risotto", 4}, false, false}, Case{{"Candy", 4}, true, true}}) {
+    const auto run = pot.Start();
+    run->Child().Release();
+    run->Child().Step(1);
     const Obj water = Player::Panel()->Child("water");
-    EXPECT_EQ(Player::IsShown(water), c.stands) << c.dish;
-    run.Child().Wait(4s);
-    EXPECT_FALSE(Player::IsShown(water)) << c.dish;
-    EXPECT_EQ(Shows("boiling_water"), c.boils) << c.dish;
-    EXPECT_EQ(Steam()->IsPlaying("1"), c.boils) << c.dish;
+    EXPECT_EQ(Player::IsShown(water), stands) << pot.dish;
+    run->Child().Wait(4s);
+    EXPECT_FALSE(Player::IsShown(water)) << pot.dish;
+    EXPECT_EQ(Shows("boiling_water"), boils) << pot.dish;
+    EXPECT_EQ(Steam()->IsPlaying("1"), boils) << pot.dish;
   }
 }
 
 TEST(PotWater, ASaucePouredInTakesTheWatersPlaceUnlessItIsCookedInIt) {
   struct Case {
-    const char* dish;
-    int stage;
+    PotStage pot;
     int pour;
     bool keeps;
   };
-  for (const Case& c :
-       {Case{"TTeokbokki", 6, 1, false}, Case{"SpicyChicken", 8, 0, false}, Case{"Candy", 4, 1, true}}) {
-    DishRun run(OnlyStage(c.dish, c.stage));
-    run.PlayTo(c.stage);
-    ASSERT_TRUE(run.PlayUntil([&] { return HasMaterial(c.pour + 1); })) << c.dish;
-    EXPECT_EQ(ShowsLiquid(), c.keeps) << c.dish;
+  for (const auto& [pot, pour, keeps] :
+       {Case{{"TTeokbokki", 6}, 1, false}, Case{{"SpicyChicken", 8}, 0, false}, Case{{"Candy", 4}, 1, true}}) {
+    const auto run = pot.Start();
+    ASSERT_TRUE(run->PlayUntil([&] { return HasMaterial(pour + 1); })) << pot.dish;
+    EXPECT_EQ(ShowsLiquid(), keeps) << pot.dish;
   }
   DishRun run(OnlyStage("SpicyChicken", 8));
   run.PlayUntil([&] { return run.HasStageEnded() && run.CurrentStage() == 8; });

@@ -193,14 +193,11 @@ TEST(BowlEating, TheLunchBoxGivesBackADroppedMouthfulAndEndsHalfASecondAfterItsS
 
 // Each topping speaks the line after the prompt, so none can be taken before the prompt is asked for.
 TEST(BowlEating, TheCornDogsToppingsWaitForTheirPromptWhichComesAtItsTimeInEachLanguage) {
-  struct Case {
-    const char* lang;
-    const char* prompt;
-    const char* firstTopping;
-    Seconds due;
-  };
-  for (const auto& [lang, prompt, first_topping, due] :
-       {Case{"en", "narr_hotdog_08_en", "narr_hotdog_09_en", 6s}, Case{"ko", "11800", "11900", 4s}}) {
+  constexpr int kPromptColumn = 21;
+  for (const auto& [lang, due] : {std::pair{"en", 6s}, std::pair{"ko", 4s}}) {
+    const auto row = Content::Require("tables/narration")[lang]["Hotdog"].As<std::vector<std::string>>();
+    const std::string& prompt = row.at(kPromptColumn);
+    const std::string& first_topping = row.at(kPromptColumn + 1);
     Meal meal("Hotdog", lang);
     Player& child = meal.Child();
     const std::int64_t built = Time::Frame();
