@@ -10,7 +10,6 @@ constexpr Vec2 kPourPoint{47.5F, -190};
 constexpr float kFullScale = 98;
 constexpr float kSplashScale = 50;
 constexpr float kSecondsSavedPerScale = 0.045F;
-constexpr int kMarkOrder = 12;
 constexpr float kChocolateReach = 150;
 constexpr float kMeltingBowlRadius = 125;
 // Over the bowl and the squares' puddles.
