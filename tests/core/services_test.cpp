@@ -53,16 +53,98 @@ TEST_F(Core, APicturesNameRunsFromTheSlashBeforeItsFirstPng) {
   }
 }
 
-TEST_F(Core, AnAlertGrowsWithItsMessageAndAnswersOnce) {
+// Positions are taken from the box's bottom-left corner to the buttons' middles. A one-line message makes the box's
+// least height without buttons, and more with them.
+TEST_F(Core, AnAlertSetsItsButtonsInABandOf60UnderItsMessage) {
+  using enum MyButton::ClickSound;
+  const Messages& ko = MyString;
+  const Messages& en = MyString_EN;
+  struct Button {
+    bool shown;
+    Vec2 at;
+    MyButton::ClickSound sound;
+  };
+  const struct {
+    const char* message;
+    const char* left;
+    const char* right;
+    int count;
+    float below_message;
+    Button left_button;
+    Button right_button;
+  } kCases[] = {
+      {en.MSG_Network_Fail, en.Confirm, "", 1, 180, {true, {265, 50}, NONE}, {false}},
+      {en.MSG_Network_Fail, "", en.Confirm, 1, 180, {false}, {true, {265, 50}, NONE}},
+      {ko.MSG_Review, ko.Like, ko.Later, 2, 180, {true, {140, 50}, DEFAULT}, {true, {390, 50}, NONE}},
+      {ko.MSG_Review, "", "", 0, 120, {false}, {false}},
+      {en.MSG_Finish, en.Yes, en.No, 2, 180, {true, {140, 50}, DEFAULT}, {true, {390, 50}, NONE}},
+      {en.MSG_Finish, "", "", 0, 120, {false}, {false}},
+  };
+  for (const auto& sample : kCases) {
+    const auto alert = Instantiate(Util::getInstance().alertPrefab)->Get<MyAlert>();
+    alert->setAlert(sample.message, sample.left, sample.right);
+    Wait(0.5s);
+    const Obj box = alert->Owner()->Child("Bg");
+    const float text_height = box->Child("msg")->Get<Text>()->PreferredHeight();
+    const Vec2 size = box->Get<Image>()->size;
+    SCOPED_TRACE(fmt::format("{} / {} / {}", sample.message, sample.left, sample.right));
+    EXPECT_EQ(alert->_btnCnt, sample.count);
+    EXPECT_EQ(size, Vec2(530, std::max(text_height + sample.below_message, 200.0F)));
+    for (const auto& [name, button] :
+         {std::pair{"left_btn", sample.left_button}, std::pair{"right_btn", sample.right_button}}) {
+      const Obj shown = box->Child(name);
+      EXPECT_EQ(shown->IsActive(), button.shown) << name;
+      if (!button.shown) continue;
+      EXPECT_EQ(shown->position + size * 0.5F, button.at) << name;
+      EXPECT_EQ(shown->Get<MyButton>()->clickSound, button.sound) << name;
+      EXPECT_EQ(shown->GetVisual()->WorldBounds().Size(), Vec2(150, 60)) << name;
+    }
+    Destroy(alert->Owner());
+    Step();
+  }
+}
+
+// Each button's word fits on one line on its face, in both languages, clear of its sign (whose strokes lie some 8
+// inside its box) and of the button's outline (10 in from its sides).
+TEST_F(Core, EveryAlertButtonsWordFitsBesideItsSign) {
+  for (const Messages* messages : {&MyString, &MyString_EN}) {
+    for (const char* caption : {messages->Yes, messages->No, messages->Confirm, messages->Like, messages->Later}) {
+      const auto alert = Instantiate(Util::getInstance().alertPrefab)->Get<MyAlert>();
+      alert->setAlert(messages->MSG_Finish, caption, caption);
+      Wait(0.5s);
+      for (const char* side : {"left_btn", "right_btn"}) {
+        const Obj button = alert->Owner()->Child("Bg")->Child(side);
+        const auto word = button->Child("Text")->Get<Text>();
+        const Rect face = button->GetVisual()->WorldBounds();
+        const float sign_end = button->Child("icon")->GetVisual()->WorldBounds().max.x;
+        const float middle = word->Owner()->WorldPosition().x;
+        const float width = word->PreferredWidth();
+        EXPECT_LE(width, word->size.x) << caption;
+        EXPECT_LE(word->PreferredHeight(), word->size.y) << caption;
+        EXPECT_GE(middle - width / 2, sign_end - 8) << caption;
+        EXPECT_LE(middle + width / 2, face.max.x - 10) << caption;
+        EXPECT_GE(word->fontSize, 24) << caption;
+      }
+      Destroy(alert->Owner());
+      Step();
+    }
+  }
+}
+
+// A tap answers where the button is drawn and nowhere else.
+TEST_F(Core, AnAlertAnswersOnceAndOnlyOnItsButton) {
   const auto alert = Instantiate(Util::getInstance().alertPrefab)->Get<MyAlert>();
   alert->setAlert(MyString.MSG_Network_Fail, MyString.Yes, MyString.No);
   alert->alertEvent = [this](int button) { notes.push_back(std::to_string(button)); };
-  const Obj box = alert->Owner()->Child("Bg");
-  EXPECT_EQ(box->Get<Image>()->size.y, box->Child("msg")->Get<Text>()->PreferredHeight() + 220);
+  const Obj button = alert->Owner()->Child("Bg")->Child("right_btn");
   Wait(0.5s);
-  Tap({20, 20});
-  EXPECT_TRUE(Input::IsOverWidget());
-  Tap(box->Child("right_btn")->WorldPosition());
+  const Vec2 middle = button->WorldPosition();
+  for (const Vec2 beside : {Vec2{20, 20}, middle + Vec2{0, 34}, middle + Vec2{0, -34}, middle + Vec2{79, 0}}) {
+    Tap(beside);
+    EXPECT_TRUE(Input::IsOverWidget());
+  }
+  EXPECT_TRUE(alert);
+  Tap(middle + Vec2{70, -26});
   EXPECT_FALSE(alert);
   EXPECT_THAT(notes, ElementsAre("1"));
 }

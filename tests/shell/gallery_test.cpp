@@ -12,6 +12,8 @@ using nlohmann::json;
 constexpr char kInit[] = "/rpc/mobile/other/main/init/v2/";
 constexpr char kInfo[] = "/apps/data/get_info_2019.php";
 constexpr float kSmallestControl = 90;
+// An alert's buttons are 150 by 60, whatever the rest of the screen needs.
+constexpr Vec2 kAlertButton{150, 60};
 
 // Every screen around the dishes at four window shapes, each of whose controls must be large enough for a small finger.
 // With GALLERY set to a folder it draws each screen there with the game's renderer, as
@@ -33,7 +35,8 @@ class Gallery : public Device {
     _world->screen.windowSize = _size;
   }
 
-  // Fails for any control in view, short of a cover over the whole screen, that is less than 90 across.
+  // Fails for any control in view, short of a cover over the whole screen, that is less than 90 across, and for an
+  // alert's button of another size than its own.
   void Shoot(const std::string& name) {
     Wait(0.6s);
     ++_number;
@@ -44,7 +47,10 @@ class Gallery : public Device {
       const Rect area = control->GetVisual()->WorldBounds();
       const Vec2 size = area.Size();
       const bool is_seen = area.max.x > seen.min.x && area.min.x < seen.max.x;
-      if (is_seen && size.x < kDesignSize.x && std::min(size.x, size.y) < kSmallestControl)
+      const bool is_alert_button = control->name.ends_with("_btn") && control->Parent()->name == "Bg";
+      const bool is_wrong = is_alert_button ? glm::any(glm::greaterThan(glm::abs(size - kAlertButton), Vec2(0.5F)))
+                                            : size.x < kDesignSize.x && std::min(size.x, size.y) < kSmallestControl;
+      if (is_seen && is_wrong)
         ADD_FAILURE() << fmt::format("{}: {} is {:.0f} by {:.0f}", name, control->name, size.x, size.y);
     }
     if (_window) _window->Capture(*_world).SavePng(_folder / fmt::format("{:02}_{}.png", _number, name));
@@ -88,6 +94,19 @@ class Gallery : public Device {
     answer["popup_last_list"] = {
         {{"kind", 1}, {"pack", "spare"}, {"img_url", _server.Url("/")}, {"img_kor", "a.png"}, {"img_eng", "a.png"}}};
     return answer;
+  }
+
+  void ShootClosingAlerts(const std::string& language) {
+    for (const auto& [active, version, alert] : {std::tuple{-1, 0, "maintenance"}, {1, 1, "update"}}) {
+      json answer = PackageAnswer();
+      answer["status_info"]["active"] = active;
+      answer["status_info"]["version_code"] = version;
+      ServeAnswer(kInit, answer);
+      Start(kPackageAppId, kPackageMainScene);
+      WaitFor("msg");
+      Wait(5s);
+      Shoot(fmt::format("{}_alert_{}", alert, language));
+    }
   }
 
   std::optional<Window> _window;
@@ -212,6 +231,17 @@ TEST_P(GalleryAtShape, ShowsEveryScreenAroundTheDishes) {
   Shoot("UhmukUdong_launch_popup");
   PressBack();
   Shoot("UhmukUdong_promotions");
+
+  // The alerts that leave only the way out, in Korean, then in English.
+  ShootClosingAlerts("ko");
+  _setup.serviceUrl = "";
+  Start(kPackageAppId, kPackageMainScene);
+  WaitUntil([] { return !Shows("blindObj"); });
+  for (const char* tap : {"settings", "English"}) Tap(tap);
+  Shoot("language_alert_ko");
+  Tap("네");
+  WaitFor("title_en");
+  ShootClosingAlerts("en");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GalleryAtShape, testing::ValuesIn(kShapes),

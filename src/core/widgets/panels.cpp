@@ -10,8 +10,9 @@ constexpr float kBoxWidth = 530;
 constexpr float kLowestBox = 200;
 constexpr Vec2 kMessageSize{450, 500};
 constexpr float kMargin = 40;
-constexpr float kButtonHeight = 100;
-constexpr float kButtonY = 74;
+// The buttons are 150 by 60, in a band of their height whose middle stands 50 above the box's bottom.
+constexpr float kButtonBand = 60;
+constexpr float kButtonY = kButtonBand / 2 + 20;
 constexpr float kButtonSpread = 125;
 constexpr float kConfirmPadding = 160;
 // What a scene that is not stretched shows at 20:9.
@@ -39,7 +40,7 @@ void MyAlert::setAlert(float scale, Vec2 bgPos, const std::string& msgStr, const
   message->text = msgStr;
   const float text_height = message->PreferredHeight();
   _btnCnt = !leftStr.empty() + !rightStr.empty();
-  const float height = std::max(text_height + 3 * kMargin + (_btnCnt > 0 ? kButtonHeight : 0), kLowestBox);
+  const float height = std::max(text_height + 3 * kMargin + (_btnCnt > 0 ? kButtonBand : 0), kLowestBox);
   box->Get<Image>()->size = {kBoxWidth, height};
   message->Owner()->position = {0, height / 2 - kMargin - text_height / 2};
 
