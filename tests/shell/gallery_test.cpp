@@ -242,6 +242,15 @@ TEST_P(GalleryAtShape, ShowsEveryScreenAroundTheDishes) {
   Tap("네");
   WaitFor("title_en");
   ShootClosingAlerts("en");
+
+  _setup.serviceUrl = "";
+  _setup.cdnUrl = _server.Url();
+  _server.Serve("/zozuradare/AssetBundles/atlas/atlas", {.status = 500});
+  Start(kPizzaAppId, kLiteMainScene);
+  WaitFor("start_btn");
+  Tap("start_btn");
+  WaitFor("msg");
+  Shoot("download_failure_alert");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GalleryAtShape, testing::ValuesIn(kShapes),
