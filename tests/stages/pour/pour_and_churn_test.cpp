@@ -152,20 +152,27 @@ TEST(PourAndChurn, OnlyAHeldItemLetGoWithin250IsDropped) {
   EXPECT_TRUE(Part("material_1"));
 }
 
-// The first step's line is spoken late, after the stage's own; a quick drop before it would run the lines together.
-TEST(PourAndChurn, AFirstDropWaitsForTheLineThatAsksForIt) {
+// A drop is free two seconds into its step, and the stage change holds the finger off for three. The first step's
+// line is asked for at three seconds and spoken at four, so a quick child hears it with the rice already in.
+TEST(PourAndChurn, AFirstDropIsFreeBeforeItsLineIsSpoken) {
   DishRun run(OnlyStage("Shusi", 4));
   run.PlayTo(4);
   ASSERT_TRUE(run.PlayUntil([] { return static_cast<bool>(Part("material_0")); }));
   run.Child().Release();
-  run.Child().Wait(3.2s);
-  run.Child().Drag(kHome, kBowl);
-  EXPECT_TRUE(Part("material_0"));
+  run.Child().Wait(1.9s);
+  EXPECT_TRUE(run.Game()._clearStage);
+  run.Child().Wait(0.2s);
+  EXPECT_FALSE(run.Game()._clearStage);
   run.Child().Wait(1s);
-  run.Child().Drag(kHome, kBowl);
-  run.Child().Wait(1.1s);
+  constexpr float kQuickHand = 2000;
+  run.Child().Drag(kHome, kBowl, kQuickHand);
   EXPECT_FALSE(Part("material_0"));
-  EXPECT_EQ(run.Report().Stage(4).narration.size(), 3U);
+  const auto is_spoken = [] {
+    const Obj line = FindObject("narr_gimbap_20_en");
+    return line && line->Get<AudioSource>()->Starts() > 0;
+  };
+  EXPECT_FALSE(is_spoken());
+  EXPECT_GT(StepsUntil(run, is_spoken, 1s), 0);
 }
 
 TEST(PourAndChurn, OnlySidewaysStirringKneadsTheDough) {

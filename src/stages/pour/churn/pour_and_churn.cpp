@@ -75,11 +75,7 @@ void PourAndChurn::NextMaterial() {
 void PourAndChurn::Narrate() {
   if (Step().silent) return;
   if (_gameSubStep != _play.firstStep) return Game().NarrPlay(0s);
-  FirstNarr(FirstLineDelay());
-}
-
-Seconds PourAndChurn::FirstLineDelay() const {
-  return Util::getInstance().IsKorean() ? Step().lineAfter : Step().englishLineAfter;
+  FirstNarr(Util::getInstance().IsKorean() ? Step().lineAfter : Step().englishLineAfter);
 }
 
 void PourAndChurn::ShowMaterial() {

@@ -53,7 +53,6 @@ class PourAndChurn : public MakeFood {
   void SetMixes(const std::vector<std::string>& mixes);
   void NextMaterial();
   void Narrate();
-  Seconds FirstLineDelay() const;
   void ShowMaterial();
   void ShowHint();
   void EndPlay();

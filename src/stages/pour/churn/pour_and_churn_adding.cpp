@@ -84,11 +84,7 @@ Routine PourAndChurn::FinishTapping() {
   container->SetActive(false);
 }
 
-// The first step of a play is asked for late, after the stage's own line, and a drop is quick: it waits for its line.
-void PourAndChurn::SetOutDrop() {
-  const bool is_first = _gameSubStep == _play.firstStep && !Step().silent;
-  UnlockAfter(is_first ? FirstLineDelay() + GameManager::NARRATION_SOUND_WAIT_TIME : 2s);
-}
+void PourAndChurn::SetOutDrop() { UnlockAfter(2s); }
 
 void PourAndChurn::DragDrop(Vec2 touch) {
   if (!_pickedTempObj) return;
