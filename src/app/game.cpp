@@ -5,6 +5,7 @@
 #include "core/core_components.h"
 #include "core/dish/dish_plan.h"
 #include "engine/services/settings_store.h"
+#include "shell/platform/app_settings.h"
 #include "shell/platform/platform.h"
 #include "shell/scenes.h"
 #include "stages/boil/boil_stages.h"
@@ -40,7 +41,7 @@ void StartApp(World& world, const PlatformSetup& setup, const std::string& scene
     throw std::runtime_error("there is no scene called " + scene);
   SetUpGame(world);
   std::filesystem::create_directories(setup.dataFolder);
-  world.settings = std::make_unique<SettingsStore>(setup.dataFolder / "store.json");
+  world.settings = OpenAppSettings(setup.dataFolder, world.applicationId);
   Platform::Get().Connect(setup);
   // For scenes that are started directly, without the start-up scene that settles the language.
   Util::getInstance().is_korean = world.settings->GetInt(PlayerPrefsName::ISKOREAN, Platform::Get().IsSystemKorean());

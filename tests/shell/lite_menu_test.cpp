@@ -159,7 +159,7 @@ TEST_F(LiteMenu, AnIncompletePackageGetsTheFailureAlertAndIsNotCached) {
   Tap("start_btn");
   Wait(2s);
   ASSERT_TRUE(Shows(kNetworkAlert));
-  EXPECT_THAT(_home.Files(), ElementsAre("data/store.json"));
+  EXPECT_THAT(_home.Files(), ElementsAre("data/store.com.mubra.dalomi.cook.pizza.json"));
   Tap("Confirm");
   EXPECT_TRUE(_world->HasQuit());
 }

@@ -16,6 +16,12 @@ SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)
   Log::Warning("The stored settings are damaged and were set aside as {}", aside);
 }
 
+SettingsStore SettingsStore::Peek(const std::filesystem::path& file) {
+  SettingsStore store;
+  if (const auto text = ReadWholeFile(file)) store.Parse(*text);
+  return store;
+}
+
 bool SettingsStore::Parse(const std::string& text) {
   const auto stored = nlohmann::json::parse(text, nullptr, false);
   if (!stored.is_object()) return false;
@@ -47,6 +53,11 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void SettingsStore::DeleteKey(std::string_view key) { _values.erase(std::string(key)); }
+
+void SettingsStore::CopyFrom(const SettingsStore& other, std::string_view key) {
+  if (const auto found = other._values.find(key); found != other._values.end())
+    _values[std::string(key)] = found->second;
+}
 
 bool SettingsStore::Save() const {
   if (_file.empty()) return true;

@@ -16,6 +16,8 @@ class SettingsStore {
   SettingsStore() = default;
   // A damaged file is renamed to "<file>.damaged", and the store starts empty.
   explicit SettingsStore(std::filesystem::path file);
+  // What a file holds, read without taking the file over: a damaged one stays where it is, and Save writes nothing.
+  static SettingsStore Peek(const std::filesystem::path& file);
 
   int GetInt(std::string_view key, int fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
@@ -24,6 +26,8 @@ class SettingsStore {
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
+  // Takes the other store's value of the key, in the type that it has there, if it has one.
+  void CopyFrom(const SettingsStore& other, std::string_view key);
 
   // False, with a warning in the log, when the file could not be written.
   bool Save() const;
