@@ -6,7 +6,6 @@ namespace dalomi {
 namespace {
 
 constexpr float kLiquidDamping = 2;
-constexpr float kPanSlope = 4;
 
 // From the object's origin to the farthest corner of its sprites' outlines.
 float Extent(Obj object) {
@@ -24,12 +23,11 @@ float Extent(Obj object) {
 
 void Afloat::OnLateUpdate() {
   const Vec2 offset = Owner()->WorldPosition() - kPotCentre;
-  const auto body = Owner()->Get<Rigidbody>();
-  if (slidesBack && body) body->velocity -= offset * kPanSlope * Time::Delta();
   if (Length(offset) <= range) return;
   const Vec2 outwards = glm::normalize(offset);
   Owner()->SetWorldPosition(kPotCentre + outwards * range);
-  if (body) body->velocity -= outwards * std::max(glm::dot(body->velocity, outwards), 0.0F);
+  if (const auto body = Owner()->Get<Rigidbody>())
+    body->velocity -= outwards * std::max(glm::dot(body->velocity, outwards), 0.0F);
 }
 
 void KeepInPot(Obj object, float radius) {

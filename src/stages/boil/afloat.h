@@ -13,8 +13,6 @@ class Afloat : public Behaviour {
  public:
   // How far from the middle of the pot the object's own middle may go.
   float range = kPotRadius;
-  // A frying pan is hollow: what is pushed aside slides back towards the middle, where the spatula meets it again.
-  bool slidesBack = false;
 
  protected:
   void OnLateUpdate() override;

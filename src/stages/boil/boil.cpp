@@ -40,16 +40,29 @@ void Boil::LightFire() {
 void Boil::StartBoiling() {
   LoopEffect("eff_3_4");
   _waterSpr->SetActive(false);
+  if (_recipe.liquidOrder) {
+    Destroy(std::exchange(_waterAnimation, NewLiquid("clear_water")));
+    FadeSkeleton(_waterAnimation, 1, 0s);
+  }
   _waterAnimation->SetActive(true);
   _smokeAnimation->PlayAfresh(1, "1", true);
 }
 
-// The new broth fades in over the old one, which stays until then, so the pot's floor never shows through.
-void Boil::TurnBrothInto(const std::string& name, Seconds time) {
+// Where the pot's liquid lies over the food, it is drawn clear, so that what is in it shows.
+Obj Boil::NewLiquid(const std::string& name) {
+  const Obj liquid = Instantiate("Prefab/Boil/broth_" + name, Panel());
+  if (_recipe.liquidOrder) liquid->SetOrder(*_recipe.liquidOrder);
+  return liquid;
+}
+
+// The new broth fades in over the old one, which stays until then, so the pot's floor never shows through. Where
+// the old one is to fade too, it takes `old_fades` to go.
+void Boil::TurnBrothInto(const std::string& name, Seconds time, Seconds old_fades) {
   _hasBroth = true;
-  const Obj before = std::exchange(_waterAnimation, Instantiate("Prefab/Boil/broth_" + name, Panel()));
+  const Obj before = std::exchange(_waterAnimation, NewLiquid(name));
   FadeSkeleton(_waterAnimation, 1, time);
-  After(time, [before] { Destroy(before); });
+  if (old_fades > 0s) FadeSkeleton(before, 0, old_fades);
+  After(std::max(time, old_fades), [before] { Destroy(before); });
 }
 
 void Boil::Celebrate(Vec2 size, float rise, int sprite) { Sparkle(size, kPotCentre + Vec2{0, rise}, sprite); }

@@ -48,7 +48,8 @@ class Boil : public MakeFood {
   void SetUpPot();
   void LightFire();
   void StartBoiling();
-  void TurnBrothInto(const std::string& name, Seconds time);
+  Obj NewLiquid(const std::string& name);
+  void TurnBrothInto(const std::string& name, Seconds time, Seconds old_fades = 0s);
   void Celebrate(Vec2 size = {300, 300}, float rise = 50, int sprite = 1);
   void CelebrateInPot();
   void GiveReward(const BoilReward& reward);
@@ -105,12 +106,14 @@ class Boil : public MakeFood {
   void PausePour();
   void StopPouring();
   Routine EndPour();
+  void CookOmelette();
   Routine PourSoySauce();
   bool TapSeasoning();
   void AddSeasoningMark();
   Routine EndSeasoning();
   Routine BreakChocolate(Obj square);
   Routine MeltChocolate();
+  void SourceShakeAction();
 
   // boil_stirring.cpp
   void MakeGauge();
@@ -122,6 +125,7 @@ class Boil : public MakeFood {
   void CheerGauge(int spread);
   void FadeGauge();
   Routine EndStirring();
+  void SettlePieces();
   void ResetStage();
   void PrepareFrying();
   void Fry();

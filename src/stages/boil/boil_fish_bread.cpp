@@ -26,6 +26,8 @@ void Boil_FishBread::SetFood(int) {
   _spoonTool = _fishBreadGrill->Child("spoon");
   Panel()->Child("pot")->SetActive(false);
   _fireAnimation = Panel()->Child("fire")->Get<Skeleton>();
+  // The flames and the knob stay unseen until the fire is lit.
+  _fireAnimation->Owner()->SetActive(false);
   Game()._mainCharacter = Instantiate("Prefab/Character/PourAndChurn_" + Game().characterStr, Panel())->Get<Skeleton>();
   PlayIdle(Game()._mainCharacter);
   _material = NewSprite("material", MaterialSprite("5_0_a_23"), Panel(), kFirstPos, kMaterialOrder);
@@ -34,6 +36,7 @@ void Boil_FishBread::SetFood(int) {
 
 void Boil_FishBread::FireOnAction() {
   PlayEffect("eff_3_2");
+  _fireAnimation->Owner()->SetActive(true);
   _fireAnimation->Play(1, "1", false).OnComplete([this] {
     _fireAnimation->PlayAfresh(2, "2", true);
     NextStage(STEP::Oil);

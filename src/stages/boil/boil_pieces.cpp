@@ -70,7 +70,6 @@ void Boil::SetMoving(Obj piece, const Pieces& kind) {
   KeepInPot(piece);
   if (IsFryingPan()) {
     MakeBuoyant(piece, Collider::Shape::OfSprite(Coat(piece, 0)));
-    piece->Get<Afloat>()->slidesBack = true;
     StartRoutine(Bob(piece, kind.bob > 0 ? kind.bob : kFryingBob), kMotion);
     StartRoutine(RotateAction(piece, Pieces::Rock::Lively), kMotion);
     return;

@@ -14,6 +14,7 @@ constexpr float kChocolateReach = 150;
 constexpr float kMeltingBowlRadius = 125;
 // Over the bowl and the squares' puddles.
 constexpr int kMeltOrder = 17;
+constexpr Seconds kShakeEvery = 0.45s;
 
 }  // namespace
 
@@ -72,7 +73,7 @@ Routine Boil::EndPour() {
   if (_omelette && _butter) _butter->SetActive(false);
   if (IsFryingPan()) {
     if (_omelette) {
-      FadeSkeleton(_omelette->Child("cooked"), 1, 1.5s);
+      CookOmelette();
     } else {
       TurnBrothInto(_recipe.isDeepFried ? "deep_oil" : "oil", 1s);
       Tween::Fade(_boilSources, 0, 1s);
@@ -92,6 +93,16 @@ Routine Boil::EndPour() {
     Panel()->Child("bubbles")->SetActive(true);
   }
   CompleteStep();
+}
+
+// The egg sets over the oil, and soaks it up.
+void Boil::CookOmelette() {
+  constexpr Seconds kSetting = 1.5s;
+  Tween::Fade(_omelette->Child("raw"), 0, kSetting);
+  FadeSkeleton(_omelette->Child("cooked"), 1, kSetting);
+  After(2s, [oil = _waterAnimation] {
+    if (oil) oil->SetActive(false);
+  });
 }
 
 // Soy sauce makes no puddle: once it has begun to flow it colours the broth, whatever the finger does.
@@ -142,10 +153,11 @@ Routine Boil::EndSeasoning() {
   const Obj bottle = _prop;
   CloseStep();
   FadeAway(bottle, 1s);
-  if (!Step().broth.empty()) TurnBrothInto(Step().broth, 1.5s);
+  constexpr Seconds kCooking = 3s;
+  if (!Step().broth.empty()) TurnBrothInto(Step().broth, 1.5s, Step().cooksPieces ? kCooking : 0s);
   if (Step().cooksPieces) {
-    for (const Obj piece : _pieces->Children()) Tween::Fade(Coat(piece, 0), 0, 3s);
-    co_await Timer(3s);
+    for (const Obj piece : _pieces->Children()) Tween::Fade(Coat(piece, 0), 0, kCooking);
+    co_await Timer(kCooking);
   } else {
     co_await Timer(0.5s);
     if (!Step().frames.empty()) StartRoutine(ZzambbongWaterAction(Step().frames), "ZzambbongWaterAction");
@@ -173,13 +185,22 @@ Routine Boil::BreakChocolate(Obj square) {
   if (is_last) StartRoutine(MeltChocolate());
 }
 
+// Each of the pot's contents trembles by the same share of its size: a holder drawn at a hundredth of a sprite's scale
+// is marked to shake a hundredth as hard.
+void Boil::SourceShakeAction() {
+  for (const Obj content : _sourcesPanel->Children()) {
+    const float strength = content->tag == "scale" ? 0.015F : 1.5F;
+    Tween::ShakeScale(content, {strength, strength}, kShakeEvery, 1);
+  }
+}
+
 Routine Boil::MeltChocolate() {
   const Obj melt = NewSprite("melt", MaterialSprite(Step().picture), _sourcesPanel, {0, 0}, kMeltOrder);
   melt->SetAlpha(0);
   PlayEffect("eff_fleni_fb_9");
   for (const auto part : _prop->GetAll<SpriteRenderer>()) Tween::Fade(part->Owner(), 0.25F, 5s);
   Tween::Fade(melt, 1, 5s);
-  InvokeRepeating("SourceShakeAction", 0.45s, 0.45s, [melt] { Tween::ShakeScale(melt, {1.5F, 1.5F}, 0.4s, 1); });
+  InvokeRepeating("SourceShakeAction", kShakeEvery, kShakeEvery, [this] { SourceShakeAction(); });
   co_await Timer(5s);
   CancelInvoke("SourceShakeAction");
   for (const auto part : _prop->GetAll<SpriteRenderer>()) Tween::Fade(part->Owner(), 0, 0.5s);

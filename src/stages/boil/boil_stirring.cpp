@@ -78,8 +78,6 @@ Routine Boil::HintAction() {
   }
   _arrowSpr = NewArrow(1, kPotCentre + Vec2{0, _recipe.arrowRise});
   _arrowSpr->scale.x *= -1;
-  _arrowSpr->SetAlpha(0);
-  Tween::Fade(_arrowSpr, 1, 2s);
   Tween::Rotate(_arrowSpr, 360, 2s, Turn::Full).Loops(kForever);
 }
 
@@ -132,12 +130,11 @@ void Boil::BlendContents() {
   if (Step().drainsWater) AddAlpha(_waterAnimation, -kMelting);
 }
 
+// Where more is to go into the pot after the stir, what floats in it keeps moving; otherwise every floating piece
+// stops where its last shake has left it, and only bubbles.
 Routine Boil::EndStirring() {
   CloseStep();
-  if (IsLastStep()) {
-    StopRoutine(kMotion);
-    for (const Obj piece : _pieces->Children()) StartRoutine(BoilCompleteAction(piece));
-  }
+  if (IsLastStep()) SettlePieces();
   if (Step().lineAfter) Game().NarrPlay(*Step().lineAfter);
   StopRoutine("HintAction");
   FadeGauge();
@@ -149,6 +146,15 @@ Routine Boil::EndStirring() {
   }
   CompleteStep();
   if (Step().emptiesPot) ResetStage();
+}
+
+void Boil::SettlePieces() {
+  for (const Obj piece : _pieces->Children()) {
+    if (!piece->Get<Rigidbody>()) continue;
+    StopRoutine(kMotion);
+    Tween::Kill(piece);
+    StartRoutine(BoilCompleteAction(piece));
+  }
 }
 
 // One batch of syrup is done: it fades from the pot, which is ready for the next fruit.

@@ -133,6 +133,7 @@ PotRecipe PotRecipe::Read(const Data& unwatched, bool is_korean) {
   row.Read("closing_line", recipe.hasClosingLine);
   row.Read("ends_in_silence", recipe.endsInSilence);
   row.Read("arrow_rise", recipe.arrowRise);
+  if (const Data order = row["liquid_order"]) recipe.liquidOrder = order.As<int>();
   row.Read("sparkle_rise", recipe.sparkleRise);
   row.Read("pour_sound", recipe.pourSound);
   RejectUnknownColumns(row);

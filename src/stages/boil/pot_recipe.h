@@ -121,6 +121,8 @@ struct PotRecipe {
   bool hasClosingLine = false;
   bool endsInSilence = false;
   float arrowRise = 0;
+  // The water, and whatever it turns into, lie at this order over the pieces.
+  std::optional<int> liquidOrder;
   // How far above the pot's centre its sparkles shine.
   float sparkleRise = 50;
   std::string pourSound = "eff_4_1_2";

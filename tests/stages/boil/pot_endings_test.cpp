@@ -1,0 +1,143 @@
+#include "stages/boil/afloat.h"
+#include "support/stage_play.h"
+
+namespace dalomi {
+namespace {
+
+Obj Gauge() { return FindObject("Gauge"); }
+bool GaugeIsFull() { return Gauge() && Gauge()->Get<Image>()->Fill() == 1; }
+std::vector<Obj> Pieces() { return Player::AllShown("multi", Player::Panel()->Child("sources/pieces")); }
+
+struct Motion {
+  float turned = 0;
+  float gravity = 0;
+};
+
+// The most that a tween turns any piece from where it lay at the start (the bodies are kept from spinning), and the
+// strongest pull that bobs one.
+Motion Watch(DishRun& run, Seconds time) {
+  std::vector<std::pair<Obj, float>> start;
+  for (const Obj piece : Pieces()) {
+    start.emplace_back(piece, piece->angle);
+    piece->Get<Rigidbody>()->hasFixedRotation = true;
+  }
+  Motion most;
+  for (int step = 0; step < time.count() * 60; ++step) {
+    run.Child().Step(1);
+    for (const auto& [piece, angle] : start) {
+      most.turned = std::max(most.turned, std::abs(piece->angle - angle));
+      most.gravity = std::max(most.gravity, std::abs(piece->Get<Rigidbody>()->gravityScale));
+    }
+  }
+  return most;
+}
+
+// A stir that ends the stage stops every shake where it stands, and the pieces only bubble, ever more calmly. The
+// pasta's first stir, after which more goes in, leaves its pieces bobbing as hard as before.
+TEST(PotStirring, OnlyTheLastStirStopsThePiecesShaking) {
+  constexpr float kBubbling = 40;
+  struct Case {
+    const char* dish;
+    int stage;
+    bool settles;
+  };
+  for (const Case& c : {Case{"IceFlake", 6, true}, Case{"TTeokbokki", 6, true}, Case{"Pasta", 5, false}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    run.PlayTo(c.stage);
+    ASSERT_TRUE(run.PlayUntil([&] { return GaugeIsFull() && run.Game()._clearStage; })) << c.dish;
+    run.Child().Release();
+    ASSERT_FALSE(Pieces().empty()) << c.dish;
+    const Motion motion = Watch(run, 3s);
+    EXPECT_EQ(motion.gravity <= kBubbling, c.settles) << c.dish;
+    if (c.settles) {
+      EXPECT_LT(motion.turned, 0.01F) << c.dish;
+    }
+  }
+}
+
+TEST(PotStirring, TheHintArrowShowsAtOnce) {
+  DishRun run(OnlyStage("IceFlake", 6));
+  run.PlayTo(6);
+  ASSERT_TRUE(run.PlayUntil([] { return static_cast<bool>(Player::Panel()->FindChild("material_3")); }));
+  run.Child().Release();
+  ASSERT_TRUE(run.Child().WaitUntil([] { return static_cast<bool>(Player::Panel()->FindChild("arrow_1")); }, 5s));
+  EXPECT_EQ(Player::Panel()->FindChild("arrow_1")->Alpha(), 1);
+}
+
+TEST(FryingPan, TheEggSetsAndSoaksUpTheOil) {
+  DishRun run(OnlyStage("Gimbab", 4));
+  run.PlayTo(4);
+  ASSERT_TRUE(run.PlayUntil([&] { return static_cast<bool>(Player::FirstShown("cooked")); }));
+  const Obj egg = Player::FirstShown("cooked")->Parent();
+  ASSERT_TRUE(Player::FirstShown("broth"));
+  run.Child().Wait(1.5s);
+  EXPECT_EQ(egg->Child("raw")->Alpha(), 0);
+  EXPECT_EQ(egg->Child("cooked")->Alpha(), 1);
+  EXPECT_TRUE(Player::FirstShown("broth"));
+  run.Child().Wait(0.5s);
+  EXPECT_FALSE(Player::FirstShown("broth"));
+  ExpectFinishes(run);
+}
+
+// Where the water lies over the food, it and the soup it becomes are clear, and the pieces show through them.
+TEST(PotWater, TheRamenAndTheCurryBoilOverTheirPieces) {
+  struct Case {
+    const char* dish;
+    int stage;
+    int order;
+    const char* last;
+  };
+  for (const Case& c : {Case{"Ramen", 5, 29, "broth_ramen"}, Case{"CurryRice", 5, 50, "broth_clear_water"},
+                        Case{"UhmukUdong", 6, -8, "broth_soy"}}) {
+    DishRun run(OnlyStage(c.dish, c.stage));
+    run.PlayTo(c.stage);
+    run.Child().Wait(4s);
+    const Obj water = Player::FirstShown(c.order > 0 ? "broth_clear_water" : "boiling_water");
+    ASSERT_TRUE(water) << c.dish;
+    EXPECT_EQ(water->Order(), c.order) << c.dish;
+    run.PlayUntil([&] { return run.HasStageEnded(); });
+    std::vector<Obj> liquids = Player::Panel()->Children();
+    std::erase_if(liquids, [](Obj child) {
+      return !child->IsActive() || !(child->name.starts_with("broth") || child->name.starts_with("boiling_water"));
+    });
+    ASSERT_EQ(liquids.size(), 1) << c.dish;
+    EXPECT_TRUE(liquids[0]->name.starts_with(c.last)) << c.dish << " " << liquids[0]->name;
+    EXPECT_EQ(liquids[0]->Order(), c.order) << c.dish;
+  }
+}
+
+// The pieces' holder is drawn a hundredth as large as the melted chocolate beside it, and shakes as much for its size.
+TEST(PotChocolate, EverythingInThePotShakesAsItMelts) {
+  DishRun run(OnlyStage("Cookie", 5));
+  run.PlayTo(5);
+  const Obj sources = Player::Panel()->Child("sources");
+  ASSERT_TRUE(run.PlayUntil([&] { return static_cast<bool>(sources->FindChild("melt")); }));
+  const Obj melt = sources->Child("melt");
+  const Obj holder = sources->Child("pieces");
+  float melt_shake = 0;
+  float holder_shake = 0;
+  for (int step = 0; step < 3 * 60; ++step) {
+    run.Child().Step(1);
+    melt_shake = std::max(melt_shake, std::abs(melt->scale.x / 100 - 1));
+    holder_shake = std::max(holder_shake, std::abs(holder->scale.x - 1));
+  }
+  EXPECT_GT(melt_shake, 0.003F);
+  EXPECT_LE(melt_shake, 0.015F);
+  EXPECT_GT(holder_shake, 0.003F);
+  EXPECT_LE(holder_shake, 0.015F);
+}
+
+TEST(Grill, TheFireShowsOnlyOnceItIsLit) {
+  DishRun run(OnlyStage("FishBread", 6));
+  run.PlayTo(6);
+  run.Child().Step(1);
+  const Obj fire = Player::Panel()->Child("fire");
+  EXPECT_FALSE(Player::IsShown(fire));
+  run.Child().Wait(1.9s);
+  EXPECT_FALSE(Player::IsShown(fire));
+  run.Child().Wait(0.2s);
+  EXPECT_TRUE(Player::IsShown(fire));
+}
+
+}  // namespace
+}  // namespace dalomi
