@@ -180,7 +180,6 @@ class Boil : public MakeFood {
   Obj _pieces;
   Obj _butter;
   Obj _omelette;
-  std::vector<Vec2> _freeSpots;
   float boilCompleteGravity = 40;
 
   // Of the current step.

@@ -78,17 +78,15 @@ void Boil::DropToBoil() {
   StartRoutine(BoilWater(7.5s));
 }
 
+// The bag drifts about until it is lifted out.
 Routine Boil::BoilWater(Seconds time) {
-  const RoutineHandle drift = StartRoutine(Drift(_boilSources), kMotion);
+  StartRoutine(Drift(_boilSources), kMotion);
   TurnBrothInto(Step().broth, time);
   for (int quarter = 1; quarter <= 4; ++quarter) {
     co_await Timer(time / 4);
     if (quarter == 2) PlayEffect("eff_fleni_fb_9");
     Burst(_boilSources->position);
   }
-  // The bag comes to rest where the hand points.
-  StopRoutine(drift);
-  Tween::Move(_boilSources, kPotCentre, 0.5s);
   Game().NarrPlay(0s);
   _arrowSpr = NewArrow(2, FromTop(819, 256));
   Tween::PunchPosition(_arrowSpr, {0, -20}, 0.75s, 0, 1).Loops(kForever);

@@ -8,7 +8,9 @@ namespace {
 constexpr float MAXMOVETIME = 150;
 constexpr float MAXROTATETIME = 35;
 constexpr Seconds kBobPeriod = 0.025s;
-constexpr std::array<Vec2, 3> kTrio{{{0, 85}, {75, -55}, {-80, -45}}};
+// Three pieces set about the middle, in the units of the sauce that was poured before them and has grown to 98.
+constexpr std::array<Vec2, 3> kTrio{{{0, 1}, {0.75F, -0.75F}, {-1, -0.5F}}};
+constexpr float kPouredScale = 98;
 
 // A thousandth of the bound at a time, from minus the bound up to just short of it.
 Vec2 Jitter(float bound) {
@@ -36,14 +38,12 @@ void Boil::AddPieces(const Pieces& kind) {
   }
 }
 
-// Pieces off the middle land turned any way, but an egg is cracked the right way up.
 Obj Boil::NewPiece(const Pieces& kind, int index, int batch) {
   const Obj piece = NewObject(fmt::format("multi + {}", index), _pieces);
   piece->tag = "multi";
   piece->SetScale(kPixelsPerUnit * kind.scale);
   piece->SetWorldPosition(LandingSpot(kind, index));
-  if (kind.place != Pieces::Place::Centre && Step().style != BoilStyle::CrackEgg)
-    piece->angle = static_cast<float>(Random::Int(-90, 90));
+  if (kind.isTurned) piece->angle = static_cast<float>(Random::Int(-90, 90));
   if (kind.liesUnder) piece->SetSiblingIndex(0);
   const int above = kind.orderStep * index + kind.batchStep * batch;
   for (int layer = _recipe.isDeepFried ? 3 : 2; layer > 0; --layer) {
@@ -54,15 +54,12 @@ Obj Boil::NewPiece(const Pieces& kind, int index, int batch) {
   return piece;
 }
 
-// Random spots are dealt like cards, so that a handful of pieces never lands in one heap.
+// A random spot is any of the pot's, each time afresh, so two pieces may well land on one.
 Vec2 Boil::LandingSpot(const Pieces& kind, int index) {
   if (kind.place == Pieces::Place::Centre) return kPotCentre + kind.at + Jitter(kind.jitter);
-  if (kind.place == Pieces::Place::Trio) return kPotCentre + kTrio.at(index);
+  if (kind.place == Pieces::Place::Trio) return kPotCentre + kTrio.at(index) * kPouredScale;
   if (kind.place == Pieces::Place::OwnSpot) return _recipe.spots.at(index);
-  if (_freeSpots.empty()) Util::Shuffle(_freeSpots = _recipe.spots);
-  const Vec2 spot = _freeSpots.back();
-  _freeSpots.pop_back();
-  return spot;
+  return _recipe.spots.at(Random::Int(0, static_cast<int>(_recipe.spots.size())));
 }
 
 void Boil::SetMoving(Obj piece, const Pieces& kind) {

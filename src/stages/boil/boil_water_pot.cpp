@@ -118,8 +118,12 @@ Routine Boil::OfferKnob() {
   }
   _arrowSpr->SetActive(true);
   _arrowSpr->SetAlpha(0);
-  Tween::Fade(_arrowSpr, 1, 0.5s);
-  if (WaterStep() == WaterPotStep::TurnOff) co_await Timer(1s);
+  // The second time, the knob waits for its arrow to show whole.
+  if (WaterStep() == WaterPotStep::TurnOff) {
+    co_await Tween::Fade(_arrowSpr, 1, 1s);
+  } else {
+    Tween::Fade(_arrowSpr, 1, 0.5s);
+  }
   UnlockTouches();
 }
 

@@ -8,6 +8,8 @@ namespace {
 using Kind = WaterPotRecipe::Kind;
 
 constexpr int kCarriedOrder = 150;
+constexpr int kStillWaterOrder = 40;
+constexpr float kStrainerArrowLength = 4;
 constexpr Vec2 kStrainerPlace = FromTop(1138, 644);
 constexpr Vec2 kStrainerAway{1436, -178};
 
@@ -18,10 +20,8 @@ Routine Boil::OfferFood() {
   co_await Tween::Fade(_food->Child(0), 1, 1s);
   Tween::PunchScale(_food, {10, 10}, 1s, 1, 0).Loops(kForever);
   UnlockTouches();
-  while (_food->tag != "Finish") {
-    PlayEffect("eff_1_1");
-    co_await Timer(1s);
-  }
+  // A tick a second calls the child, from a second on, until the food is taken.
+  for (co_await Timer(1s); _food->tag != "Finish"; co_await Timer(1s)) PlayEffect("eff_1_1");
 }
 
 Routine Boil::CookFood() {
@@ -45,7 +45,7 @@ Routine Boil::CookFood() {
   co_await Tween::MoveY(_food, _food->position.y - _waterRecipe.fall + Util::getInstance()._bannerHeight, 1.4s);
 
   if (is_egg) {
-    _food->Child(0)->SetOrder(kPieceOrder);
+    _food->Child(0)->SetOrder(_food->Child(0)->Order() - 1);
     Simmer(_food);
     StartRoutine(Drift(_food), kMotion);
   } else if (_waterRecipe.kind == Kind::Noodles) {
@@ -103,6 +103,8 @@ void Boil::TurnKnobOff() {
   _arrowSpr->SetActive(false);
   Tween::Rotate(_handleSpr, 0, 1s, Turn::Full).OnComplete([this] {
     _waterAnimation->SetActive(false);
+    // The still water comes back over what was cooked in it.
+    _waterSpr->SetOrder(kStillWaterOrder);
     _waterSpr->SetActive(true);
     StopEffect("eff_3_4");
   });
@@ -116,6 +118,9 @@ Routine Boil::OfferStrainer() {
   co_await Tween::Move(_toolSpr, kStrainerPlace, 0.75s);
   _arrowSpr = NewArrow(3, kPotCentre + Vec2{140, -100}, 50);
   _arrowSpr->SetOrder(kCarriedOrder);
+  // Its shaft stretches all the way from the pot to the strainer.
+  const auto arrow = _arrowSpr->Get<SpriteRenderer>();
+  arrow->slicedSize = Vec2{arrow->sprite->Size().x / kPixelsPerUnit, kStrainerArrowLength};
   _arrowSpr->SetAlpha(0);
   InvokeRepeating("FadeAction", 0s, 3.5s, [this] { FadeAction(); });
   UnlockTouches();

@@ -41,6 +41,7 @@ Pieces ReadPieces(const Data& row) {
   row.Read("wanders", pieces.wanders);
   row.Read("rock", pieces.rock, {{"lively", Lively}, {"gentle", Gentle}});
   row.Read("under", pieces.liesUnder);
+  row.Read("turned", pieces.isTurned);
   return pieces;
 }
 

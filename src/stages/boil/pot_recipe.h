@@ -54,6 +54,8 @@ struct Pieces {
   bool wanders = false;
   Rock rock = Rock::None;
   bool liesUnder = false;
+  // Each lands turned by a random angle of up to a quarter turn either way.
+  bool isTurned = false;
 };
 
 // One row of a recipe. data/dishes/boil/pots.yaml explains the columns.

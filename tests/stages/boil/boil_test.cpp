@@ -76,6 +76,48 @@ TEST(WaterPot, NoodlesLetGoShortOfTheStrainerGoBackIntoThePot) {
   ExpectFinishes(run);
 }
 
+// The strainer's arrow is stretched from the pot to where the strainer waits.
+TEST(WaterPot, TheStrainersArrowReachesFromThePotToTheStrainer) {
+  DishRun run(OnlyStage("Pasta", 4));
+  run.PlayTo(4);
+  ASSERT_TRUE(run.PlayUntil([] { return Shows("arrow_3"); }));
+  const Obj arrow = Player::FirstShown("arrow_3");
+  const Rect bounds = arrow->Get<SpriteRenderer>()->LocalBounds();
+  EXPECT_NEAR(bounds.Size().y, 4, 0.01F);
+  EXPECT_NEAR(bounds.Size().x, 1.2F, 0.01F);
+  EXPECT_LT(Distance(arrow->ToWorld() * Vec2{0, bounds.max.y}, kPotCentre), 40);
+  EXPECT_LT(Distance(arrow->ToWorld() * Vec2{0, bounds.min.y}, FromTop(1138, 644)), 70);
+}
+
+// The egg calls once a second from a second after it is offered, sinks in the boiling water, and the still water
+// comes back over it when the fire is off.
+TEST(WaterPot, TheEggCallsFromASecondOnAndLiesUnderTheStillWater) {
+  DishRun run(OnlyStage("UhmukUdong", 3));
+  run.PlayTo(3);
+  std::vector<std::int64_t> calls;
+  std::vector<Obj> heard;
+  run.onStep = [&] {
+    for (const Obj sound : FindAllWithTag(kEffectSoundTag)) {
+      if (sound->name != "eff_1_1" || std::ranges::count(heard, sound) > 0) continue;
+      heard.push_back(sound);
+      calls.push_back(Time::Frame());
+    }
+  };
+  const Obj raw = Player::Panel()->Child("egg/raw");
+  ASSERT_TRUE(run.PlayUntil([&] { return raw->Alpha() == 1; }));
+  const std::int64_t offered = Time::Frame();
+  run.Child().Wait(2.5s);
+  ASSERT_EQ(calls.size(), 2U);
+  EXPECT_NEAR(calls[0] - offered, 60, 1);
+  EXPECT_EQ(calls[1] - calls[0], 60);
+  const Obj water = Player::Panel()->Child("water");
+  ASSERT_TRUE(run.PlayUntil([&] { return raw->Order() < 40; }));
+  EXPECT_EQ(raw->Order(), 39);
+  ASSERT_TRUE(run.PlayUntil([&] { return water->IsActive() && !Shows("boiling_water"); }));
+  EXPECT_EQ(water->Order(), 40);
+  ExpectFinishes(run);
+}
+
 // The first step's own unlock comes at 4 s, but the fire, lit at 2.6 s, opens the pot first.
 TEST(Pot, TheFireOpensThePotBeforeAStepsLongerLock) {
   for (const auto& [dish, stage] : {std::pair{"IceFlake", 6}, {"Icecream", 5}}) {
@@ -188,6 +230,19 @@ TEST(Pot, APieceLandsAsItsStepSays) {
     EXPECT_LT(Distance(piece->WorldPosition(), c.at), 2) << c.dish;
     EXPECT_EQ(piece->WorldScale().x, c.scale) << c.dish;
     EXPECT_EQ(LayerOrders(piece), c.orders) << c.dish;
+  }
+}
+
+// They go under what came from the tray, each under the one before it, about the middle of the cream.
+TEST(Pot, RisottosThreePiecesLieAboutTheMiddleUnderTheRest) {
+  DishRun run(OnlyStage("Risotto", 4));
+  ReachStep(run, 4, 2);
+  const std::vector<Obj> pieces = PutInPot(run);
+  ASSERT_GT(pieces.size(), 3U);
+  const std::vector<Vec2> places = {{-98, -49}, {73.5F, -73.5F}, {0, 98}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_LT(Distance(pieces[i]->WorldPosition(), kPotCentre + places[i]), 1) << i;
+    EXPECT_EQ(LayerOrders(pieces[i]), (std::vector{6, 5})) << i;
   }
 }
 

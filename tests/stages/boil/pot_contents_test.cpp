@@ -155,21 +155,39 @@ TEST(PotMotion, AGentlePieceRocksAboutWhereItLanded) {
   EXPECT_LE(moved, 30);
 }
 
-// The spicy chicken's pieces are all dropped on the pot's middle: their outlines, not boxes, push them apart, so they
-// come to lie every way about it rather than in a stack.
-TEST(PotMotion, PiecesDroppedOnOneSpotSpreadOut) {
+TEST(PotMotion, TheStockBagDriftsUntilItIsLifted) {
+  DishRun run(OnlyStage("TTeokbokki", 6));
+  run.PlayTo(6);
+  ASSERT_TRUE(run.PlayUntil([] { return Shows("arrow_2"); }));
+  const Obj bag = Player::FirstShown("bag");
+  run.Child().Wait(1s);
+  const Vec2 before = bag->WorldPosition();
+  run.Child().Wait(2s);
+  EXPECT_GT(Distance(bag->WorldPosition(), before), 10);
+  ExpectFinishes(run);
+}
+
+// The spicy chicken's sauced pieces land anywhere within 100 of the pot's middle either way, one by one, so that
+// they come to lie every way about it rather than in a stack.
+TEST(PotMotion, PiecesDroppedOnTheMiddleLandAllAboutIt) {
   DishRun run(OnlyStage("SpicyChicken", 8));
   run.PlayTo(8);
   const Obj pieces = Player::Panel()->Child("sources/pieces");
+  std::vector<Vec2> landed;
+  run.onStep = [&] {
+    for (int i = std::ssize(landed); i < pieces->ChildCount(); ++i)
+      landed.push_back(pieces->Child(i)->WorldPosition() - kPotCentre);
+  };
   ASSERT_TRUE(run.PlayUntil([&] { return pieces->ChildCount() == 6; }));
-  run.Child().Wait(1.5s);
-  float left = kPotCentre.x;
-  float right = kPotCentre.x;
-  for (const Obj piece : pieces->Children()) {
-    left = std::min(left, piece->WorldPosition().x);
-    right = std::max(right, piece->WorldPosition().x);
+  Vec2 low = landed[0];
+  Vec2 high = landed[0];
+  for (const Vec2 offset : landed) {
+    EXPECT_LE(std::max(std::abs(offset.x), std::abs(offset.y)), 100) << offset.x << ", " << offset.y;
+    low = glm::min(low, offset);
+    high = glm::max(high, offset);
   }
-  EXPECT_GE(right - left, 60);
+  EXPECT_GE(high.x - low.x, 60);
+  EXPECT_GE(high.y - low.y, 60);
   ExpectFinishes(run);
 }
 
