@@ -41,7 +41,7 @@ TEST(PotStirring, OnlyTheLastStirStopsThePiecesShaking) {
     int stage;
     bool settles;
   };
-  for (const Case& c : {Case{"IceFlake", 6, true}, Case{"TTeokbokki", 6, true}, Case{"Pasta", 5, false}}) {
+  for (const Case& c : {Case{"IceFlake", 6, true}, Case{"SpicyChicken", 8, true}, Case{"Pasta", 5, false}}) {
     DishRun run(OnlyStage(c.dish, c.stage));
     run.PlayTo(c.stage);
     ASSERT_TRUE(run.PlayUntil([&] { return GaugeIsFull() && run.Game()._clearStage; })) << c.dish;
