@@ -5,6 +5,7 @@
 #include "core/dish/popups.h"
 #include "core/effects/click_particle.h"
 #include "core/effects/my_skeleton.h"
+#include "core/effects/shares_alpha.h"
 #include "core/painting/demos/pen_controllers.h"
 #include "core/painting/demos/scribble_controllers.h"
 #include "core/painting/painter_progress_checker.h"
@@ -53,6 +54,7 @@ void RegisterCoreComponents() {
   RegisterComponent<PopupSetting>("PopupSetting");
   RegisterComponent<RightParticle>("RightParticle");
   RegisterComponent<SceneParticle>("SceneParticle");
+  RegisterComponent<SharesAlpha>("SharesAlpha");
   RegisterComponent<SkipOrContinue>("SkipOrContinue");
   RegisterComponent<YesOrNo>("YesOrNo");
   RegisterPaintingDemos();

@@ -103,6 +103,14 @@ TEST(PotWater, TheRamenAndTheCurryBoilOverTheirPieces) {
     ASSERT_EQ(liquids.size(), 1) << c.dish;
     EXPECT_TRUE(liquids[0]->name.starts_with(c.last)) << c.dish << " " << liquids[0]->name;
     EXPECT_EQ(liquids[0]->Order(), c.order) << c.dish;
+    if (c.order < 0) continue;
+    // The clear liquid's deep lies under every piece, and goes as its surface goes: the curry's water has drained.
+    const Obj deep = liquids[0]->Child("deep");
+    EXPECT_EQ(deep->Alpha(), liquids[0]->Alpha()) << c.dish;
+    EXPECT_EQ(liquids[0]->Alpha() < 0.5F, c.dish == std::string("CurryRice")) << c.dish;
+    for (const Obj piece : Pieces()) {
+      for (const auto picture : piece->GetAll<SpriteRenderer>()) EXPECT_LT(deep->Order(), picture->order) << c.dish;
+    }
   }
 }
 
