@@ -47,6 +47,11 @@ class Data {
   void Read(std::string_view key, T& field) const {
     if (const Data value = (*this)[key]) value.Convert(field);
   }
+  // A field that stays empty if there is no such key.
+  template <class T>
+  void Read(std::string_view key, std::optional<T>& field) const {
+    if (const Data value = (*this)[key]) field = value.As<T>();
+  }
   template <class Enum>
   void Read(std::string_view key, Enum& field, std::initializer_list<std::pair<std::string_view, Enum>> names) const {
     const Data value = (*this)[key];

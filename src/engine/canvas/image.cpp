@@ -7,7 +7,7 @@ void Graphic::Configure(const Data& properties) {
   properties.Read("size", size);
   properties.Read("pivot", pivot);
   properties.Read("clips", clipsChildren);
-  if (const Data blocks = properties["blocks_pointer"]) blocksPointer = blocks.As<bool>();
+  properties.Read("blocks_pointer", blocksPointer);
 }
 
 void Image::Configure(const Data& properties) {

@@ -21,7 +21,7 @@ void SpriteRenderer::Configure(const Data& properties) {
                   {{"none", Masking::None}, {"inside", Masking::Inside}, {"outside", Masking::Outside}});
   properties.Read("flip_x", flipX);
   properties.Read("flip_y", flipY);
-  if (const Data size = properties["sliced_size"]) slicedSize = size.As<Vec2>();
+  properties.Read("sliced_size", slicedSize);
 }
 
 Rect SpriteRenderer::Area() const {

@@ -32,10 +32,10 @@ Pieces ReadPieces(const Data& row) {
   row.Read("jitter", pieces.jitter);
   row.Read("scale", pieces.scale);
   row.Read("order", pieces.order);
-  if (const Data order = row["cooked_order"]) pieces.cookedOrder = order.As<int>();
+  row.Read("cooked_order", pieces.cookedOrder);
   row.Read("order_step", pieces.orderStep);
   row.Read("batch_step", pieces.batchStep);
-  if (const Data box = row["box"]) pieces.box = box.As<Vec2>();
+  row.Read("box", pieces.box);
   row.Read("outlined", pieces.outlined);
   row.Read("bob", pieces.bob);
   row.Read("wanders", pieces.wanders);
@@ -87,7 +87,7 @@ BoilStep ReadStep(const Data& unwatched) {
   row.Read("layer_scale", step.layerScale);
   row.Read("blend", step.blend, {{"brisk", Brisk}, {"thickening", Thickening}, {"three_stages", ThreeStages}});
   row.Read("taps", step.taps);
-  if (const Data order = row["mark_order"]) step.markOrder = order.As<int>();
+  row.Read("mark_order", step.markOrder);
   row.Read("reach", step.reach);
   row.Read("swipe", step.swipe);
   row.Read("fold_track", step.foldTrack);
@@ -111,7 +111,7 @@ BoilStep ReadStep(const Data& unwatched) {
 
 BoilReward ReadReward(const Data& row) {
   BoilReward reward;
-  if (const Data cards = row["cards_back"]) reward.cardsBack = cards.As<int>();
+  row.Read("cards_back", reward.cardsBack);
   row.Read("end_sound", reward.sound);
   return reward;
 }
@@ -134,7 +134,7 @@ PotRecipe PotRecipe::Read(const Data& unwatched, bool is_korean) {
   row.Read("closing_line", recipe.hasClosingLine);
   row.Read("ends_in_silence", recipe.endsInSilence);
   row.Read("arrow_rise", recipe.arrowRise);
-  if (const Data order = row["liquid_order"]) recipe.liquidOrder = order.As<int>();
+  row.Read("liquid_order", recipe.liquidOrder);
   row.Read("sparkle_rise", recipe.sparkleRise);
   row.Read("pour_sound", recipe.pourSound);
   RejectUnknownColumns(row);
