@@ -12,14 +12,6 @@ constexpr Seconds kBobPeriod = 0.025s;
 constexpr std::array<Vec2, 3> kTrio{{{0, 1}, {0.75F, -0.75F}, {-1, -0.5F}}};
 constexpr float kPouredScale = 98;
 
-// A thousandth of the bound at a time, from minus the bound up to just short of it.
-Vec2 Jitter(float bound) {
-  if (bound == 0) return {0, 0};
-  const auto draw = [bound] { return static_cast<float>(Random::Int(-1000, 1000)) * 0.001F * bound; };
-  const float x = draw();
-  return {x, draw()};
-}
-
 Vec2 RandomWithin(Vec2 bound) { return {Random::Real(-bound.x, bound.x), Random::Real(-bound.y, bound.y)}; }
 
 void Buoy(Obj piece, float gravity) {
@@ -56,7 +48,7 @@ Obj Boil::NewPiece(const Pieces& kind, int index, int batch) {
 
 // A random spot is any of the pot's, each time afresh, so two pieces may well land on one.
 Vec2 Boil::LandingSpot(const Pieces& kind, int index) {
-  if (kind.place == Pieces::Place::Centre) return kPotCentre + kind.at + Jitter(kind.jitter);
+  if (kind.place == Pieces::Place::Centre) return kPotCentre + kind.at;
   if (kind.place == Pieces::Place::Trio) return kPotCentre + kTrio.at(index) * kPouredScale;
   if (kind.place == Pieces::Place::OwnSpot) return _recipe.spots.at(index);
   return _recipe.spots.at(Random::Int(0, static_cast<int>(_recipe.spots.size())));

@@ -29,7 +29,6 @@ Pieces ReadPieces(const Data& row) {
   row.Read("batches", pieces.batches);
   row.Read("place", pieces.place, {{"random", RandomSpot}, {"own", OwnSpot}, {"centre", Centre}, {"trio", Trio}});
   row.Read("at", pieces.at);
-  row.Read("jitter", pieces.jitter);
   row.Read("scale", pieces.scale);
   row.Read("order", pieces.order);
   row.Read("cooked_order", pieces.cookedOrder);

@@ -34,10 +34,8 @@ struct Pieces {
   int count = 1;
   int batches = 1;
   Place place = Place::RandomSpot;
-  // Where a piece in the middle lies from the pot's centre, and how far off that it may fall every way, so that
-  // pieces dropped one on another are pushed apart in any direction rather than in a straight line.
+  // Where a piece in the middle lies from the pot's centre.
   Vec2 at{0, 0};
-  float jitter = 0;
   float scale = 1;
   // The sorting order of the first piece's raw layer, and of its cooked one (by default one lower; a third layer lies
   // two lower). Each further piece of a batch lies so many higher, and each further batch so many more.

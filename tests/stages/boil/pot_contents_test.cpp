@@ -167,27 +167,29 @@ TEST(PotMotion, TheStockBagDriftsUntilItIsLifted) {
   ExpectFinishes(run);
 }
 
-// The spicy chicken's sauced pieces land anywhere within 100 of the pot's middle either way, one by one, so that
-// they come to lie every way about it rather than in a stack.
-TEST(PotMotion, PiecesDroppedOnTheMiddleLandAllAboutIt) {
+// The spicy chicken's sauced pieces are each set down on the pot's middle, and their outlines push them off the ones
+// already there, so that they come to lie every way about it rather than in a stack.
+TEST(PotMotion, PiecesDroppedOnTheMiddlePushEachOtherAside) {
+  constexpr float kApart = 40;
   DishRun run(OnlyStage("SpicyChicken", 8));
   run.PlayTo(8);
   const Obj pieces = Player::Panel()->Child("sources/pieces");
-  std::vector<Vec2> landed;
+  int landed = 0;
   run.onStep = [&] {
-    for (int i = std::ssize(landed); i < pieces->ChildCount(); ++i)
-      landed.push_back(pieces->Child(i)->WorldPosition() - kPotCentre);
+    for (; landed < pieces->ChildCount(); ++landed) {
+      const Vec2 offset = pieces->Child(landed)->WorldPosition() - kPotCentre;
+      EXPECT_LT(glm::length(offset), 0.01F) << offset.x << ", " << offset.y;
+    }
   };
   ASSERT_TRUE(run.PlayUntil([&] { return pieces->ChildCount() == 6; }));
-  Vec2 low = landed[0];
-  Vec2 high = landed[0];
-  for (const Vec2 offset : landed) {
-    EXPECT_LE(std::max(std::abs(offset.x), std::abs(offset.y)), 100) << offset.x << ", " << offset.y;
-    low = glm::min(low, offset);
-    high = glm::max(high, offset);
+  run.onStep = nullptr;
+  run.Child().Wait(2s);
+  for (int i = 0; i < 6; ++i) {
+    for (int j = 0; j < i; ++j) {
+      EXPECT_GE(Distance(pieces->Child(i)->WorldPosition(), pieces->Child(j)->WorldPosition()), kApart)
+          << i << ", " << j;
+    }
   }
-  EXPECT_GE(high.x - low.x, 60);
-  EXPECT_GE(high.y - low.y, 60);
   ExpectFinishes(run);
 }
 
