@@ -2,6 +2,7 @@
 
 #include "engine/canvas/film_player.h"
 #include "engine/engine.h"
+#include "engine/skeleton/turns_with_bone.h"
 
 namespace dalomi {
 
@@ -25,6 +26,7 @@ void RegisterEngineComponents() {
   RegisterComponent<Toggle>("Toggle");
   RegisterComponent<ToggleGroup>("ToggleGroup");
   RegisterComponent<Trail>("Trail");
+  RegisterComponent<TurnsWithBone>("TurnsWithBone");
 }
 
 }  // namespace dalomi

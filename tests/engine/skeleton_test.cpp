@@ -52,5 +52,26 @@ TEST_F(Skeletons, TimeCanStandStillAndRunBackwards) {
   EXPECT_NEAR(skeleton->Bone("root").position.x, 50, 0.01);
 }
 
+// A knob drawn apart from its figure keeps its own angle at rest and turns as far as its bone does, not to the bone's
+// set-up angle.
+TEST_F(Skeletons, APartDrawnApartTurnsAsFarAsItsBone) {
+  const Obj hob = NewObject("hob");
+  skeleton->Owner()->SetParent(hob);
+  skeleton->SetData(std::make_shared<SkeletonData>("knobbed", Data::Parse(R"({
+      "bones": [{"name": "root", "parent": -1}, {"name": "knob", "parent": 0, "angle": 30}],
+      "animations": {"turn": {"length": 1, "timelines": [
+          {"kind": "turn", "target": 1, "ease": "linear", "keys": [[0, 0], [1, 60]]}]}}})")));
+  const Obj knob = Build(Data::Parse(R"({"name": "knob", "angle": 10, "components": [
+      {"type": "TurnsWithBone", "figure": "figure", "bone": "knob"}]})"),
+                         hob);
+  Step();
+  EXPECT_EQ(knob->angle, 10);
+  skeleton->Play(1, "turn", false);
+  Wait(0.5s);
+  EXPECT_NEAR(knob->angle, 40, 0.5);
+  Wait(1s);
+  EXPECT_NEAR(knob->angle, 70, 0.01);
+}
+
 }  // namespace
 }  // namespace dalomi

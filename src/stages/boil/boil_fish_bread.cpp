@@ -26,7 +26,7 @@ void Boil_FishBread::SetFood(int) {
   _spoonTool = _fishBreadGrill->Child("spoon");
   Panel()->Child("pot")->SetActive(false);
   _fireAnimation = Panel()->Child("fire")->Get<Skeleton>();
-  // The flames and the knob stay unseen until the fire is lit.
+  // The flames stay unseen until the fire is lit.
   _fireAnimation->Owner()->SetActive(false);
   Game()._mainCharacter = Instantiate("Prefab/Character/PourAndChurn_" + Game().characterStr, Panel())->Get<Skeleton>();
   PlayIdle(Game()._mainCharacter);

@@ -135,16 +135,27 @@ TEST(PotChocolate, EverythingInThePotShakesAsItMelts) {
   EXPECT_LE(holder_shake, 0.015F);
 }
 
-TEST(Grill, TheFireShowsOnlyOnceItIsLit) {
+// The knob stands on its seat on the hob from the start, where the fire would draw it, and turns as the fire lights
+// and goes out.
+TEST(Grill, TheFireShowsOnlyOnceItIsLitButItsKnobFromTheStart) {
   DishRun run(OnlyStage("FishBread", 6));
   run.PlayTo(6);
   run.Child().Step(1);
   const Obj fire = Player::Panel()->Child("fire");
+  const Obj knob = Player::Panel()->FindChild("knob");
+  const Vec2 seat = fire->ToWorld() * (fire->Get<Skeleton>()->Bone("knob").position / kPixelsPerUnit);
   EXPECT_FALSE(Player::IsShown(fire));
+  ASSERT_TRUE(Player::IsShown(knob));
+  EXPECT_LT(Distance(Player::SeenAt(knob), seat), 1);
+  EXPECT_EQ(knob->angle, 0);
   run.Child().Wait(1.9s);
   EXPECT_FALSE(Player::IsShown(fire));
   run.Child().Wait(0.2s);
   EXPECT_TRUE(Player::IsShown(fire));
+  run.Child().Wait(1s);
+  EXPECT_EQ(knob->angle, 180);
+  ASSERT_TRUE(run.PlayUntil([&] { return run.HasStageEnded(); }));
+  EXPECT_EQ(knob->angle, 0);
 }
 
 }  // namespace
