@@ -1,11 +1,14 @@
 // The steps in which something is carried to the pot, and the egg and the omelette.
 
+#include "core/effects/shares_alpha.h"
 #include "stages/boil/boil.h"
 
 namespace dalomi {
 namespace {
 
 constexpr int kEggTaps = 3;
+// The melted butter's deep, under whatever is sprinkled or stirred into the butter.
+constexpr int kButterDeepOrder = 1;
 constexpr float kSwipeLength = 150;
 // How far a plateful from the tray rises over everything while it is carried.
 constexpr int kCarriedPlateRise = 100;
@@ -33,7 +36,7 @@ void Boil::DropIntoPot() {
   CelebrateInPot();
   CloseStep();
   _pickedTempObj = nullptr;
-  if (Step().melts) {
+  if (Step().meltOrder) {
     StartRoutine(MeltButter());
     return;
   }
@@ -49,9 +52,12 @@ Routine Boil::MeltButter() {
   Tween::Scale(_material, 40, 2s);
   _butter = NewObject("butter", _sourcesPanel);
   for (const char* name : {"17_2_a_1", "17_2_a_2"}) {
-    const Obj frame = NewSprite(name, MaterialSprite(name), _butter, {0, 0}, kSourceOrder);
+    const Obj frame = NewSprite(name, MaterialSprite(name), _butter, {0, 0}, *Step().meltOrder);
     frame->SetAlpha(0);
     Tween::Fade(frame, 1, 2s);
+    const Obj deep = NewSprite("deep", MaterialSprite(fmt::format("{}_deep", name)), frame, {0, 0}, kButterDeepOrder);
+    deep->SetScale(1);
+    deep->Add<SharesAlpha>();
   }
   StartRoutine(SpriteBoilAction(_butter));
   co_await Timer(2.5s);

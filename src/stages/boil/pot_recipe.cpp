@@ -87,6 +87,7 @@ BoilStep ReadStep(const Data& unwatched) {
   row.Read("blend", step.blend, {{"brisk", Brisk}, {"thickening", Thickening}, {"three_stages", ThreeStages}});
   row.Read("taps", step.taps);
   row.Read("mark_order", step.markOrder);
+  row.Read("melt_order", step.meltOrder);
   row.Read("reach", step.reach);
   row.Read("swipe", step.swipe);
   row.Read("fold_track", step.foldTrack);
@@ -97,7 +98,6 @@ BoilStep ReadStep(const Data& unwatched) {
   ReadTime(row, "rest", step.rest);
   row.Read("silent", step.isSilent);
   row.Read("sizzles", step.sizzles);
-  row.Read("melts", step.melts);
   row.Read("splash", step.isSplash);
   row.Read("bubbles", step.bubbles);
   row.Read("drains", step.drainsWater);

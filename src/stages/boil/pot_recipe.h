@@ -78,6 +78,8 @@ struct BoilStep {
   int taps = 3;
   // Seasoning with an order lies on the broth and stays while it is stirred; without one it lies among the pieces.
   std::optional<int> markOrder;
+  // What is dropped melts into two boiling pictures, which lie at this order.
+  std::optional<int> meltOrder;
   float reach = 0;
   Vec2 swipe{0, 0};
   // The omelette's fold: its animation of that number, played on the track of that number.
@@ -89,7 +91,6 @@ struct BoilStep {
   Seconds rest = 1s;
   bool isSilent = false;
   bool sizzles = false;
-  bool melts = false;
   bool isSplash = false;
   bool bubbles = false;
   bool drainsWater = false;

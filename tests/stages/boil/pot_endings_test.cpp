@@ -114,6 +114,56 @@ TEST(PotWater, TheRamenAndTheCurryBoilOverTheirPieces) {
   }
 }
 
+// The two boiling pictures of the melted butter, halfway through their fade; each has its deep as a child.
+std::vector<Obj> MeltedButter(DishRun& run, int stage) {
+  run.PlayTo(stage);
+  const Obj sources = Player::Panel()->Child("sources");
+  if (!run.PlayUntil([&] { return static_cast<bool>(sources->FindChild("butter")); })) return {};
+  run.Child().Wait(1s);
+  return sources->Child("butter")->Children();
+}
+
+// The apple pie's butter lies over the brown sugar, which shows through its surface onto the deep under it, and under
+// the apple slices; the deep shows as clearly as the surface, whatever fades it.
+TEST(PotButter, TheSugarIsSprinkledIntoTheButterUnderTheApples) {
+  DishRun run(OnlyStage("ApplePie", 5));
+  const std::vector<Obj> frames = MeltedButter(run, 5);
+  ASSERT_EQ(frames.size(), 2);
+  for (const Obj frame : frames) EXPECT_EQ(frame->Order(), 30) << frame->name;
+  const Obj shown = Player::IsShown(frames[0]) ? frames[0] : frames[1];
+  EXPECT_GT(shown->Alpha(), 0.2F);
+  EXPECT_LT(shown->Alpha(), 0.8F);
+  EXPECT_EQ(shown->Child("deep")->Alpha(), shown->Alpha());
+  const Obj pieces = Player::Panel()->Child("sources/pieces");
+  const auto marks = [&] {
+    std::vector<Obj> sprinkled = Player::AllShown("mark", pieces);
+    std::erase_if(sprinkled, [](Obj mark) { return mark->Alpha() < 1; });
+    return sprinkled;
+  };
+  ASSERT_TRUE(run.PlayUntil([&] { return marks().size() == 3; }));
+  ASSERT_EQ(Pieces().size(), 5);
+  for (const Obj frame : frames) {
+    for (const Obj mark : marks()) {
+      EXPECT_LT(frame->Child("deep")->Order(), mark->Order());
+      EXPECT_LT(mark->Order(), frame->Order());
+    }
+    for (const Obj piece : Pieces()) {
+      for (const auto picture : piece->GetAll<SpriteRenderer>()) EXPECT_GT(picture->order, frame->Order());
+    }
+  }
+}
+
+// The omurice's butter lies low in the pan, and the egg poured onto it spreads over it.
+TEST(PotButter, TheOmuricesEggIsPouredOverTheButter) {
+  DishRun run(OnlyStage("Omurice", 6));
+  const std::vector<Obj> frames = MeltedButter(run, 6);
+  ASSERT_EQ(frames.size(), 2);
+  for (const Obj frame : frames) EXPECT_EQ(frame->Order(), 5) << frame->name;
+  const Obj sources = Player::Panel()->Child("sources");
+  ASSERT_TRUE(run.PlayUntil([&] { return static_cast<bool>(Player::FirstShown("raw", sources)); }));
+  for (const Obj frame : frames) EXPECT_GT(Player::FirstShown("raw", sources)->Order(), frame->Order());
+}
+
 // The pieces' holder is drawn a hundredth as large as the melted chocolate beside it, and shakes as much for its size.
 TEST(PotChocolate, EverythingInThePotShakesAsItMelts) {
   DishRun run(OnlyStage("Cookie", 5));
