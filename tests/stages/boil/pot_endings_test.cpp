@@ -117,10 +117,9 @@ TEST(PotWater, TheRamenAndTheCurryBoilOverTheirPieces) {
 // The two boiling pictures of the melted butter, halfway through their fade; each has its deep as a child.
 std::vector<Obj> MeltedButter(DishRun& run, int stage) {
   run.PlayTo(stage);
-  const Obj sources = Player::Panel()->Child("sources");
-  if (!run.PlayUntil([&] { return static_cast<bool>(sources->FindChild("butter")); })) return {};
+  if (!run.PlayUntil([&] { return static_cast<bool>(Player::Panel()->FindChild("butter")); })) return {};
   run.Child().Wait(1s);
-  return sources->Child("butter")->Children();
+  return Player::Panel()->Child("butter")->Children();
 }
 
 // The apple pie's butter lies over the brown sugar, which shows through its surface onto the deep under it, and under
@@ -151,6 +150,14 @@ TEST(PotButter, TheSugarIsSprinkledIntoTheButterUnderTheApples) {
       for (const auto picture : piece->GetAll<SpriteRenderer>()) EXPECT_GT(picture->order, frame->Order());
     }
   }
+  // It melts a little below the pot's middle, and stirring turns the sugar and the apples in it, but not the butter.
+  const Obj butter = frames[0]->Parent();
+  EXPECT_LT(Distance(butter->WorldPosition(), FromTop(819, 368)), 0.01F);
+  float turned = 0;
+  run.onStep = [&] { turned = std::max(turned, std::abs(pieces->angle)); };
+  ASSERT_TRUE(run.PlayUntil([] { return Gauge() && Gauge()->Get<Image>()->Fill() > 0.5F; }));
+  EXPECT_GT(turned, 10);
+  EXPECT_EQ(butter->WorldAngle(), 0);
 }
 
 // The omurice's butter lies low in the pan, and the egg poured onto it spreads over it.
