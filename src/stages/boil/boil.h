@@ -37,6 +37,9 @@ class Boil : public MakeFood {
   static constexpr int kPieceOrder = 10;
   static constexpr int _sortOrderCnt = 3;
   static constexpr Vec2 _firstPos = FromTop(218, 513);
+  // Where a step's own picture lies in the pot, a little below its middle: the melting butter, and the middle of the
+  // stock bag's drift.
+  static constexpr Vec2 kInPotPlace = FromTop(819, 368);
   // The name of the routines that keep things moving in the pot.
   static constexpr const char* kMotion = "motion";
 

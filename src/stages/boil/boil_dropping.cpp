@@ -9,9 +9,6 @@ namespace {
 constexpr int kEggTaps = 3;
 // The melted butter's deep, under whatever is sprinkled or stirred into the butter.
 constexpr int kButterDeepOrder = 1;
-// The butter melts where the step's own picture lies, a little below the pot's middle. It lies on the stage rather
-// than among the pot's contents, so that stirring fades it without turning it.
-constexpr Vec2 kMeltingPlace = FromTop(819, 368);
 constexpr float kSwipeLength = 150;
 // How far a plateful from the tray rises over everything while it is carried.
 constexpr int kCarriedPlateRise = 100;
@@ -53,8 +50,9 @@ Routine Boil::MeltButter() {
   _material->position = kPotCentre;
   Tween::Fade(_material, 0, 2s);
   Tween::Scale(_material, 40, 2s);
+  // On the stage rather than among the pot's contents, so that stirring fades the butter without turning it.
   _butter = NewObject("butter", Panel());
-  _butter->position = kMeltingPlace;
+  _butter->position = kInPotPlace;
   for (const char* name : {"17_2_a_1", "17_2_a_2"}) {
     const Obj frame = NewSprite(name, MaterialSprite(name), _butter, {0, 0}, *Step().meltOrder);
     frame->SetAlpha(0);

@@ -90,11 +90,10 @@ Routine Boil::BoilCompleteAction(Obj t) {
 }
 
 Routine Boil::Drift(Obj t) {
-  constexpr Vec2 kDriftCentre = FromTop(819, 368);
   while (t) {
     if (_moveTime <= MAXMOVETIME) _moveTime += 30;
     const Vec2 bound = IsDish(GameMode::TTeokbokki) ? Vec2{100, 50} : Vec2(_moveTime);
-    Tween::MoveWorld(t, kDriftCentre + RandomWithin(bound), 1.5s);
+    Tween::MoveWorld(t, kInPotPlace + RandomWithin(bound), 1.5s);
     co_await Timer(1s);
   }
 }
