@@ -49,7 +49,6 @@ void Boil::DropIntoPot() {
 Routine Boil::MeltButter() {
   _material->position = kPotCentre;
   Tween::Fade(_material, 0, 2s);
-  Tween::Scale(_material, 40, 2s);
   // On the stage rather than among the pot's contents, so that stirring fades the butter without turning it.
   _butter = NewObject("butter", Panel());
   _butter->position = kInPotPlace;

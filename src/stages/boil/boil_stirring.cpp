@@ -114,6 +114,8 @@ void Boil::MixBowl() {
 void Boil::BlendContents() {
   constexpr float kLingering = 0.001F;
   constexpr float kMelting = 0.005F;
+  constexpr float kDrained = 0.01F;
+  constexpr int kPotContents = 3;
   const float pace = Step().blend == Blend::Brisk ? 0.006F : 0.003F;
   const std::array<float, 3> rates = LayerRates(Step().blend, GaugeFill());
   for (int i = 0; i < std::ssize(rates); ++i) {
@@ -126,8 +128,12 @@ void Boil::BlendContents() {
       AddAlpha(Coat(piece, 0), -pace);
     }
   }
-  for (const Obj frame : _butter ? _butter->Children() : std::vector<Obj>{}) AddAlpha(frame, -kMelting);
-  if (Step().drainsWater) AddAlpha(_waterAnimation, -kMelting);
+  // The butter melts and the water drains once for each of the pot's three layers of contents every stirring frame,
+  // so that both are gone a fifth of the way through the stir.
+  for (int content = 0; content < kPotContents; ++content) {
+    for (const Obj frame : _butter ? _butter->Children() : std::vector<Obj>{}) AddAlpha(frame, -kMelting);
+    if (Step().drainsWater && _waterAnimation->Alpha() > kDrained) AddAlpha(_waterAnimation, -kMelting);
+  }
 }
 
 // Where more is to go into the pot after the stir, what floats in it keeps moving; otherwise every floating piece

@@ -114,11 +114,20 @@ TEST(PotWater, TheRamenAndTheCurryBoilOverTheirPieces) {
   }
 }
 
-// The two boiling pictures of the melted butter, halfway through their fade; each has its deep as a child.
+// The two boiling pictures of the melted butter, halfway through their fade; each has its deep as a child. The butter
+// that was carried to the pot fades meanwhile where it was set down, at the size it was carried at.
 std::vector<Obj> MeltedButter(DishRun& run, int stage) {
   run.PlayTo(stage);
   if (!run.PlayUntil([&] { return static_cast<bool>(Player::Panel()->FindChild("butter")); })) return {};
+  const Obj carried = Player::FirstShown("material_");
+  EXPECT_TRUE(carried);
+  const Vec2 size = carried ? carried->scale : Vec2{};
   run.Child().Wait(1s);
+  if (carried) {
+    EXPECT_EQ(carried->scale, size);
+    EXPECT_GT(carried->Alpha(), 0.2F);
+    EXPECT_LT(carried->Alpha(), 0.8F);
+  }
   return Player::Panel()->Child("butter")->Children();
 }
 
@@ -160,15 +169,49 @@ TEST(PotButter, TheSugarIsSprinkledIntoTheButterUnderTheApples) {
   EXPECT_EQ(butter->WorldAngle(), 0);
 }
 
-// The omurice's butter lies low in the pan, and the egg poured onto it spreads over it.
-TEST(PotButter, TheOmuricesEggIsPouredOverTheButter) {
+// The omurice's butter lies low in the pan, and the egg poured onto it spreads over it. As the rice goes in, the egg
+// cooks into a sheet over the raw egg, which stays under it until the fold.
+TEST(PotButter, TheOmuricesEggIsPouredOverTheButterAndCooksInView) {
   DishRun run(OnlyStage("Omurice", 6));
   const std::vector<Obj> frames = MeltedButter(run, 6);
   ASSERT_EQ(frames.size(), 2);
   for (const Obj frame : frames) EXPECT_EQ(frame->Order(), 5) << frame->name;
   const Obj sources = Player::Panel()->Child("sources");
   ASSERT_TRUE(run.PlayUntil([&] { return static_cast<bool>(Player::FirstShown("raw", sources)); }));
-  for (const Obj frame : frames) EXPECT_GT(Player::FirstShown("raw", sources)->Order(), frame->Order());
+  const Obj raw = Player::FirstShown("raw", sources);
+  for (const Obj frame : frames) EXPECT_GT(raw->Order(), frame->Order());
+  const Obj cooked = raw->Parent()->Child("cooked");
+  ASSERT_TRUE(run.PlayUntil([&] { return cooked->Alpha() == 1; }));
+  EXPECT_TRUE(Player::IsShown(raw));
+  EXPECT_GT(cooked->Order(), raw->Order());
+}
+
+// The stir melts the apple pie's butter and drains the curry's water once for each of the pot's three layers of
+// contents every frame, so that each is gone a fifth of the way through the stir, and not before.
+TEST(PotStirring, TheButterAndTheWaterAreGoneAFifthOfTheWayThrough) {
+  struct Case {
+    const char* dish;
+    std::function<std::vector<Obj>()> melting;
+  };
+  const auto butter = [] { return Player::Panel()->Child("butter")->Children(); };
+  const auto water = [] { return std::vector<Obj>{Player::FirstShown("broth_clear_water")}; };
+  for (const Case& c : {Case{"ApplePie", butter}, Case{"CurryRice", water}}) {
+    DishRun run(OnlyStage(c.dish, 5));
+    run.PlayTo(5);
+    ASSERT_TRUE(run.PlayUntil([] { return static_cast<bool>(Gauge()); })) << c.dish;
+    const std::vector<Obj> melting = c.melting();
+    ASSERT_FALSE(melting.empty()) << c.dish;
+    for (const Obj part : melting) ASSERT_TRUE(part && part->Alpha() == 1) << c.dish;
+    std::optional<float> gone_at;
+    run.onStep = [&] {
+      const bool gone = std::ranges::all_of(melting, [](Obj part) { return part->Alpha() <= 0.01F; });
+      if (gone && !gone_at && Gauge()) gone_at = Gauge()->Get<Image>()->Fill();
+    };
+    ASSERT_TRUE(run.PlayUntil([] { return GaugeIsFull(); })) << c.dish;
+    ASSERT_TRUE(gone_at) << c.dish;
+    EXPECT_GT(*gone_at, 0.17F) << c.dish;
+    EXPECT_LT(*gone_at, 0.21F) << c.dish;
+  }
 }
 
 // The pieces' holder is drawn a hundredth as large as the melted chocolate beside it, and shakes as much for its size.
